@@ -1,0 +1,27 @@
+#pragma once
+// The benchmark driver: each job registers a subcommand with its usage line.
+// Jobs print their figures as "name value unit" lines, the headline last.
+#include <QStringList>
+
+#include <functional>
+
+namespace bench {
+
+using Command = std::function<int(const QStringList& args)>;
+
+struct Registration {
+    Registration(const char* name, const char* usage, Command run);
+};
+
+// Prints one figure line: "name value unit".
+void figure(const char* name, double value, const char* unit);
+
+// Milliseconds since an arbitrary start, monotonic.
+double nowMs();
+
+} // namespace bench
+
+#define QUORVEL_BENCH_CAT2(a, b) a##b
+#define QUORVEL_BENCH_CAT(a, b) QUORVEL_BENCH_CAT2(a, b)
+#define QUORVEL_BENCH(name, usage, fn) \
+    static ::bench::Registration QUORVEL_BENCH_CAT(s_benchReg_, __LINE__)(name, usage, fn)

@@ -1,0 +1,63 @@
+#include "Bench.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace bench {
+namespace {
+struct Entry {
+    std::string usage;
+    Command run;
+};
+std::map<std::string, Entry>& registry()
+{
+    static std::map<std::string, Entry> commands;
+    return commands;
+}
+} // namespace
+
+Registration::Registration(const char* name, const char* usage, Command run)
+{
+    registry()[name] = Entry{usage, std::move(run)};
+}
+
+void figure(const char* name, double value, const char* unit)
+{
+    std::printf("%s %.3f %s\n", name, value, unit);
+    std::fflush(stdout);
+}
+
+double nowMs()
+{
+    static QElapsedTimer clock = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return clock.nsecsElapsed() / 1e6;
+}
+
+} // namespace bench
+
+int main(int argc, char** argv)
+{
+    // Benchmarks measure the editor's own work, not a display server.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QStringList args = QApplication::arguments();
+    args.removeFirst();
+    auto& commands = bench::registry();
+    if (args.isEmpty() || !commands.count(args.first().toStdString())) {
+        std::fprintf(stderr, "usage: quorvel-bench COMMAND [ARGS]\n");
+        for (const auto& [name, entry] : commands)
+            std::fprintf(stderr, "  %s %s\n", name.c_str(), entry.usage.c_str());
+        return 2;
+    }
+    const auto& entry = commands.at(args.takeFirst().toStdString());
+    return entry.run(args);
+}

@@ -1,0 +1,98 @@
+#pragma once
+// The editing box of every document, and of the validator's result view and
+// the logs: a thin adapter over QPlainTextEdit with the members the editor
+// relies on.
+//
+// Positions are 0-based offsets into Text(), in which every line break reads
+// as CR LF and counts as two. The position between the CR and the LF is a
+// legal caret position: it reads back as set, and text inserted there lands at
+// the end of that line, before its break.
+//
+// Qt's own undo stack, rich paste, drag and drop, middle-click paste, context
+// menu and Tab focus handling are off: every key and paste goes through the
+// editor's handlers (the KeyDown/KeyPress/KeyUp signals).
+#include <QPlainTextEdit>
+#include <QString>
+
+class RichTextBox : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit RichTextBox(QWidget* parent = nullptr);
+    ~RichTextBox() override;
+
+    // Plain text with CR LF breaks, built from the blocks' raw text (U+00A0 kept).
+    QString Text() const;
+    // Replaces everything by plain text in one format; raises Change once.
+    void setText(const QString& text);
+    // Replaces everything by RTF of the subset the colour passes write and
+    // scrolls to the top; raises Change once when the text changed, never for
+    // a colour-only change. The final paragraph mark adds no empty line.
+    void setTextRTF(const QString& rtf);
+
+    QString SelText() const;
+    // Replaces the selection by plain text; the caret ends after it.
+    void setSelText(const QString& text);
+    // Replaces the selection by RTF (every break kept); the caret ends after it.
+    void setSelRTF(const QString& rtf);
+
+    int SelStart() const;
+    void setSelStart(int position);   // collapses the selection; clamped to [0, length]
+    int SelLength() const;
+    void setSelLength(int length);    // clamped to the end
+
+    // Colour of the selection and of text typed next at the caret (0x00BBGGRR).
+    int SelColor() const;
+    void setSelColor(int colourNumber);
+
+    // 0 wraps at the box's width; any large value (1000000) means no wrap.
+    int RightMargin() const;
+    void setRightMargin(int margin);
+
+    QString FontName() const;
+    double FontSize() const;
+    void setFontName(const QString& name);
+    void setFontSize(double points);
+
+    int BackColor() const;
+    void setBackColor(int colourNumber);
+
+    // Control-array index of this box (its slot).
+    int Index() const { return m_index; }
+    void setIndex(int index) { m_index = index; }
+
+    // Extends the selection over the characters of `characterSet` (forward or
+    // backward); with `negate`, over the characters not in the set.
+    void Span(const QString& characterSet, bool forward = true, bool negate = false);
+
+    // Line queries; with word wrap on, lines are displayed lines.
+    int LineFromChar(int position = -1) const;   // -1: the caret's line; 0-based
+    int LineIndex(int line = -1) const;          // first position of a line; -1: caret's line; -1 if none
+    int LineCount() const;
+    int GetFirstVisibleLine() const;             // 0-based
+    void LineScroll(int lines);                  // positive scrolls down
+    void GetSel(int& start, int& end) const;
+    // Redraw off freezes painting (and layout work that only painting needs);
+    // on repaints. Calls nest: the box redraws when every off has its on.
+    void SetRedraw(bool on);
+
+    // Per-line state kept with each line through edits and re-colours (the
+    // file layer keeps each line's own break there). Index = line (block).
+    QVector<int> lineStates() const;
+    void setLineStates(const QVector<int>& states);
+
+signals:
+    void Change();
+    // A handler sets keyCode to 0 to swallow the key. shift: 1 Shift, 2 Ctrl, 4 Alt.
+    void KeyDown(int& keyCode, int shift);
+    void KeyPress(int& keyAscii);
+    void KeyUp(int& keyCode, int shift);
+    void MouseDown(int button, int shift, int x, int y);
+    void MouseUp(int button, int shift, int x, int y);
+    void MouseMove(int button, int shift, int x, int y);
+    void GotFocus();
+
+private:
+    int m_index = 0;
+    class Private;
+    Private* d;
+};
