@@ -10,6 +10,7 @@
 
 #include <optional>
 
+class QPrinter;
 class QWidget;
 
 namespace Dialogs {
@@ -70,6 +71,13 @@ public:
     virtual std::optional<QFont> fontDialog(const FontRequest& request) = 0;
     // true when the user confirmed printing.
     virtual bool printDialog(QWidget* owner) = 0;
+    // As printDialog, with the printer whose settings the dialog edits; a
+    // scripted provider needs only printDialog.
+    virtual bool printSetup(QPrinter& printer, QWidget* owner)
+    {
+        (void)printer;
+        return printDialog(owner);
+    }
     // The chosen folder, or nothing when cancelled.
     virtual std::optional<QString> folderDialog(const FolderRequest& request) = 0;
 };
@@ -84,5 +92,17 @@ Answer MsgBox(const QString& text, Buttons buttons = Buttons::OK, Icon icon = Ic
 
 // The program's title, used when a message box has none of its own.
 QString programTitle();
+// The title a message box shows: its own, or the program's when it has none.
+QString effectiveTitle(const QString& title);
+
+// The answer Escape (or closing the box) gives: Cancel where the set has it,
+// No for Yes/No, OK for OK alone; nothing for Abort/Retry/Ignore.
+std::optional<Answer> escapeAnswer(Buttons buttons);
+// The buttons of a set, in their order on the box.
+QList<Answer> buttonsOf(Buttons buttons);
+
+// A filter of the common dialog ("Pages (*.htm;*.html)|*.htm;*.html|All Files (*.*)|*.*")
+// as Qt name filters ("Pages (*.htm *.html)", "All Files (*)"), one per pair.
+QStringList qtNameFilters(const QString& vbFilter);
 
 } // namespace Dialogs
