@@ -1,0 +1,385 @@
+#include "core/Rtf.h"
+
+#include "core/Globals.h"
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+
+QString TextColorEntry;
+QString TagColorEntry;
+QString AttributeColorEntry;
+QString ValueColorEntry;
+QString CommentColorEntry;
+
+// Colour numbers may come from old settings as negative 32-bit values; only
+// the low three bytes are a colour, so the components stay within 0..255.
+int Red(qint64 colorNumber)
+{
+    return int(quint32(colorNumber) & 0xFF);
+}
+
+int Green(qint64 colorNumber)
+{
+    return int((quint32(colorNumber) >> 8) & 0xFF);
+}
+
+int Blue(qint64 colorNumber)
+{
+    return int((quint32(colorNumber) >> 16) & 0xFF);
+}
+
+int Red(const QString& colorNumber)
+{
+    return Red(ColorNumberFromText(colorNumber));
+}
+
+int Green(const QString& colorNumber)
+{
+    return Green(ColorNumberFromText(colorNumber));
+}
+
+int Blue(const QString& colorNumber)
+{
+    return Blue(ColorNumberFromText(colorNumber));
+}
+
+qint64 ColorNumberFromText(const QString& colorNumber)
+{
+    const QString text = colorNumber.trimmed();
+    bool ok = false;
+    const qint64 whole = text.toLongLong(&ok);
+    if (ok)
+        return whole;
+    const double number = text.toDouble(&ok);
+    if (ok && std::isfinite(number) && std::abs(number) < 9.0e15)
+        return qint64(number);
+    return 0;
+}
+
+RtfStyle CurrentRtfStyle()
+{
+    return RtfStyle { EditorFontName, EditorFontSize,
+        { TextColor, TagColor, AttributeColor, ValueColor, CommentColor } };
+}
+
+QString ColorTableEntry(qint64 colorNumber)
+{
+    return QStringLiteral("\\red%1\\green%2\\blue%3;")
+        .arg(Red(colorNumber))
+        .arg(Green(colorNumber))
+        .arg(Blue(colorNumber));
+}
+
+std::array<QString, 5> BuildColorTable(const RtfStyle& style)
+{
+    std::array<QString, 5> entries;
+    for (size_t i = 0; i < entries.size(); ++i)
+        entries[i] = ColorTableEntry(ColorNumberFromText(style.colors[i]));
+    return entries;
+}
+
+void BuildColorTable()
+{
+    const auto entries = BuildColorTable(CurrentRtfStyle());
+    TextColorEntry = entries[0];
+    TagColorEntry = entries[1];
+    AttributeColorEntry = entries[2];
+    ValueColorEntry = entries[3];
+    CommentColorEntry = entries[4];
+}
+
+// RTF counts whole half points; "19.5" after \fs would end the control word
+// at the dot and show the rest as text, so the size is rounded.
+QString RtfFontSize(const QString& fontSizePoints)
+{
+    QString text = fontSizePoints.trimmed();
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    double points = text.toDouble(&ok);
+    if (!ok || !std::isfinite(points) || points <= 0)
+        points = 10;
+    const double halfPoints = std::clamp(points * 2, 1.0, 32767.0);
+    return QString::number(qRound(halfPoints));
+}
+
+QString RtfFontSize()
+{
+    return RtfFontSize(EditorFontSize);
+}
+
+QString RtfHeader(const RtfStyle& style)
+{
+    QString header = QStringLiteral("{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\fnil ");
+    header += style.fontName;
+    header += QStringLiteral(";}}{\\colortbl");
+    for (const QString& entry : BuildColorTable(style))
+        header += entry;
+    header += QStringLiteral("}\\deflang1030\\pard \\plain\\f0\\fs");
+    header += RtfFontSize(style.fontSize);
+    header += QStringLiteral("\\cf0 ");
+    return header;
+}
+
+QString RtfHeader()
+{
+    return RtfHeader(CurrentRtfStyle());
+}
+
+namespace {
+
+// The texts a pass writes, built once per pass from the reset sequence
+// "\plain\f0\fsN" so the scan itself only appends.
+struct PassTokens {
+    explicit PassTokens(const QString& rtfFontSize)
+    {
+        const QString reset = QStringLiteral("\\plain\\f0\\fs") + rtfFontSize;
+        for (int k = 0; k < 5; ++k)
+            open[k] = reset + QStringLiteral("\\cf%1 <").arg(k);
+        closeToText = QStringLiteral(">") + reset + QStringLiteral("\\cf0 ");
+        closeTag = reset + QStringLiteral("\\cf1 >") + reset + QStringLiteral("\\cf0 ");
+        closeComment = reset + QStringLiteral("\\cf4 >") + reset + QStringLiteral("\\cf0 ");
+        attributeName = QStringLiteral(" ") + reset + QStringLiteral("\\cf2 ");
+        value = QStringLiteral("=") + reset + QStringLiteral("\\cf3 ");
+    }
+    QString open[5];
+    QString closeToText;
+    QString closeTag;
+    QString closeComment;
+    QString attributeName;
+    QString value;
+    const QString crBreak = QStringLiteral("\r\n\\par ");
+    const QString lfBreak = QStringLiteral("\n\\par ");
+};
+
+// One sequential scan of `source`, appending the coded text to `out`. Plain
+// runs are copied in one piece. With `escape`, backslashes and braces are
+// escaped on the way, which gives the same result as escaping first: the
+// neighbour tests below never look for a backslash or a brace, and escaping
+// never puts anything between two characters that a test looks at together.
+// Returns the number of substitutions (line breaks, tag starts and ends,
+// coloured blanks and equals signs).
+template <ColorCodingLevel Level, bool Escape>
+int codeText(QStringView source, const PassTokens& tokens, QString& out)
+{
+    const QChar* p = source.data();
+    const qsizetype n = source.size();
+    // A neighbour outside the text matches nothing.
+    auto at = [p, n](qsizetype i) -> char16_t { return (i >= 0 && i < n) ? p[i].unicode() : char16_t(0); };
+    qsizetype run = 0;
+    auto flush = [&](qsizetype end) {
+        if (end > run)
+            out.append(p + run, end - run);
+    };
+    auto replace = [&](qsizetype i, const QString& with) {
+        flush(i);
+        out.append(with);
+        run = i + 1;
+    };
+
+    int count = 0;
+    bool inTag = false;
+    bool inValue = false;
+    int commentDepth = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = p[i].unicode();
+        switch (c) {
+        case u'\\':
+        case u'{':
+        case u'}':
+            if constexpr (Escape) {
+                flush(i);
+                out.append(QLatin1Char('\\'));
+                run = i; // the character itself follows in the next run
+            }
+            break;
+        case u'\r':
+            // Only the LF of a CR LF pair belongs to the break; after a lone
+            // CR the next character is text.
+            replace(i, tokens.crBreak);
+            if (at(i + 1) == u'\n')
+                run = ++i + 1;
+            ++count;
+            break;
+        case u'\n':
+            replace(i, tokens.lfBreak);
+            ++count;
+            break;
+        case u'<':
+            if constexpr (Level == ColorCodingLevel::Full) {
+                const bool commentStart = at(i + 1) == u'!' && at(i + 2) == u'-';
+                if (commentDepth >= 1) {
+                    if (commentStart)
+                        ++commentDepth;
+                } else if (commentStart) {
+                    replace(i, tokens.open[4]);
+                    commentDepth = 1;
+                    inTag = false;
+                    inValue = false;
+                    ++count;
+                } else {
+                    replace(i, tokens.open[1]);
+                    // A document type declaration gets no attribute colours.
+                    inTag = at(i + 1) != u'!';
+                    inValue = false;
+                    ++count;
+                }
+            } else {
+                // Adjacent tags stay one coloured run.
+                if (at(i - 1) != u'>') {
+                    replace(i, tokens.open[Level == ColorCodingLevel::Minimal ? 1 : 0]);
+                    ++count;
+                }
+            }
+            break;
+        case u'>':
+            if constexpr (Level == ColorCodingLevel::Full) {
+                const bool afterDashes = at(i - 1) == u'-' && at(i - 2) == u'-';
+                if (commentDepth >= 1) {
+                    if (afterDashes)
+                        --commentDepth;
+                    if (commentDepth > 0)
+                        break;
+                }
+                // ">=" is a comparison in a script, not the end of a tag.
+                if (at(i + 1) != u'=') {
+                    replace(i, afterDashes ? tokens.closeComment : tokens.closeTag);
+                    inTag = false;
+                    ++count;
+                }
+            } else {
+                if (at(i + 1) != u'=' && at(i + 1) != u'<') {
+                    replace(i, tokens.closeToText);
+                    ++count;
+                }
+            }
+            break;
+        case u'=':
+            if constexpr (Level == ColorCodingLevel::Full) {
+                if (commentDepth >= 1)
+                    break;
+                if (at(i + 1) == u'"')
+                    inValue = true;
+                if (inTag) {
+                    replace(i, tokens.value);
+                    ++count;
+                }
+            }
+            break;
+        case u' ':
+            if constexpr (Level == ColorCodingLevel::Full) {
+                // Blanks inside a quoted value keep the value colour; a blank
+                // after a comma (a list inside a value) never switches.
+                const char16_t previous = at(i - 1);
+                if (inTag && previous != u',' && !(inValue && previous != u'"')) {
+                    replace(i, tokens.attributeName);
+                    inValue = false;
+                    ++count;
+                }
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    flush(n);
+    return count;
+}
+
+template <bool Escape>
+int codeText(ColorCodingLevel level, QStringView source, const PassTokens& tokens, QString& out)
+{
+    switch (level) {
+    case ColorCodingLevel::None:
+        return codeText<ColorCodingLevel::None, Escape>(source, tokens, out);
+    case ColorCodingLevel::Minimal:
+        return codeText<ColorCodingLevel::Minimal, Escape>(source, tokens, out);
+    case ColorCodingLevel::Full:
+        break;
+    }
+    return codeText<ColorCodingLevel::Full, Escape>(source, tokens, out);
+}
+
+// Room for the text and a typical share of switches; the buffer grows by
+// doubling beyond that, so the pass stays linear.
+qsizetype initialCapacity(qsizetype textLength, qsizetype extra)
+{
+    return extra + textLength + textLength / 2 + 64;
+}
+
+int passInPlace(ColorCodingLevel level, QString& text, const QString& rtfFontSize)
+{
+    const PassTokens tokens(rtfFontSize);
+    QString out;
+    out.reserve(initialCapacity(text.size(), 0));
+    const int count = codeText<false>(level, text, tokens, out);
+    text = std::move(out);
+    return count;
+}
+
+} // namespace
+
+int EscapeRtf(QString& text)
+{
+    int count = 0;
+    for (QChar c : std::as_const(text))
+        count += (c == u'\\' || c == u'{' || c == u'}') ? 1 : 0;
+    if (count == 0)
+        return 0;
+    QString out;
+    out.reserve(text.size() + count);
+    for (QChar c : std::as_const(text)) {
+        if (c == u'\\' || c == u'{' || c == u'}')
+            out.append(QLatin1Char('\\'));
+        out.append(c);
+    }
+    text = std::move(out);
+    return count;
+}
+
+int ColorPassNone(QString& text, const QString& rtfFontSize)
+{
+    return passInPlace(ColorCodingLevel::None, text, rtfFontSize);
+}
+
+int ColorPassMinimal(QString& text, const QString& rtfFontSize)
+{
+    return passInPlace(ColorCodingLevel::Minimal, text, rtfFontSize);
+}
+
+int ColorPassFull(QString& text, const QString& rtfFontSize)
+{
+    return passInPlace(ColorCodingLevel::Full, text, rtfFontSize);
+}
+
+int ColorPassNone(QString& text)
+{
+    return ColorPassNone(text, RtfFontSize());
+}
+
+int ColorPassMinimal(QString& text)
+{
+    return ColorPassMinimal(text, RtfFontSize());
+}
+
+int ColorPassFull(QString& text)
+{
+    return ColorPassFull(text, RtfFontSize());
+}
+
+std::optional<QString> RtfText(
+    QStringView plain, ColorCodingLevel level, RtfTrailer trailer, const RtfStyle& style)
+{
+    try {
+        const QString header = RtfHeader(style);
+        const PassTokens tokens(RtfFontSize(style.fontSize));
+        QString out;
+        out.reserve(initialCapacity(plain.size(), header.size()));
+        out.append(header);
+        codeText<true>(level, plain, tokens, out);
+        out.append(trailer == RtfTrailer::Document ? QStringLiteral("\r\n\\par }") : QStringLiteral("}"));
+        return out;
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
+}
