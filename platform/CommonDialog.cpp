@@ -1,20 +1,12 @@
 #include "platform/CommonDialog.h"
 
 #include "platform/Dialogs.h"
+#include "platform/VbColor.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 CommonDialog CMDialog1;
-
-int colorNumber(int red, int green, int blue)
-{
-    return (qBound(0, blue, 255) << 16) | (qBound(0, green, 255) << 8) | qBound(0, red, 255);
-}
-
-int colorRed(int number) { return number & 0xFF; }
-int colorGreen(int number) { return (number >> 8) & 0xFF; }
-int colorBlue(int number) { return (number >> 16) & 0xFF; }
 
 CommonDialog::Result CommonDialog::ShowOpen() { return showFile(false); }
 
@@ -52,11 +44,11 @@ CommonDialog::Result CommonDialog::showFile(bool save)
 
 CommonDialog::Result CommonDialog::ShowColor()
 {
-    const QColor initial(colorRed(Color), colorGreen(Color), colorBlue(Color));
+    const QColor initial = VbColor::toQColor(Color);
     const std::optional<QColor> chosen = Dialogs::provider().colorDialog(initial, Owner);
     if (!chosen || !chosen->isValid())
         return Result::Cancelled;
-    Color = colorNumber(chosen->red(), chosen->green(), chosen->blue());
+    Color = VbColor::fromQColor(*chosen);
     return Result::OK;
 }
 

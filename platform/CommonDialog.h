@@ -58,9 +58,3 @@ private:
 
 // The main window's common dialog, shared by every caller.
 extern CommonDialog CMDialog1;
-
-// Colour numbers (0x00BBGGRR) to and from red, green and blue.
-int colorNumber(int red, int green, int blue);
-int colorRed(int number);
-int colorGreen(int number);
-int colorBlue(int number);

@@ -58,8 +58,7 @@ TEST(CommonDialog, ColourAndFontRoundTripThroughTheirProperties)
 {
     ScriptedDialogs dialogs;
     CommonDialog dialog;
-    dialog.Color = colorNumber(0x11, 0x22, 0x33);
-    EXPECT_EQ(0x332211, dialog.Color);
+    dialog.Color = 0x332211;
     dialogs.answerColor(QColor(0xAB, 0xCD, 0xEF));
     ASSERT_EQ(CommonDialog::Result::OK, dialog.ShowColor());
     EXPECT_EQ(QColor(0x11, 0x22, 0x33), dialogs.shown()[0].initialColor);
