@@ -10,14 +10,14 @@ namespace {
 constexpr int kBrowseBufferLength = 512;
 }
 
-SettingsResult SaveSettingValue(const QString& section, const QString& application, const QString& key,
-                                const QString& value)
+SettingsResult SaveSettingValue(
+    const QString& section, const QString& application, const QString& key, const QString& value)
 {
     return SettingsStore::defaultStore().setValue(application, section, key, value);
 }
 
-QString GetSetting(const QString& application, const QString& section, const QString& key,
-                   const QString& defaultValue)
+QString GetSetting(
+    const QString& application, const QString& section, const QString& key, const QString& defaultValue)
 {
     return SettingsStore::defaultStore().value(application, section, key, defaultValue);
 }

@@ -7,12 +7,12 @@
 
 // Section first, application second. The result carries a store failure
 // (empty names, a file that cannot be written) to the caller.
-SettingsResult SaveSettingValue(const QString& section, const QString& application, const QString& key,
-                                const QString& value);
+SettingsResult SaveSettingValue(
+    const QString& section, const QString& application, const QString& key, const QString& value);
 
 // The stored value, or defaultValue when the key is missing (a stored "" gives "").
 QString GetSetting(const QString& application, const QString& section, const QString& key,
-                   const QString& defaultValue = QString());
+    const QString& defaultValue = QString());
 
 // Deletes the section's own pairs (sections below it stay), or one key of it.
 SettingsResult DeleteSetting(const QString& application, const QString& section);

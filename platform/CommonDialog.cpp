@@ -8,9 +8,15 @@
 
 CommonDialog CMDialog1;
 
-CommonDialog::Result CommonDialog::ShowOpen() { return showFile(false); }
+CommonDialog::Result CommonDialog::ShowOpen()
+{
+    return showFile(false);
+}
 
-CommonDialog::Result CommonDialog::ShowSave() { return showFile(true); }
+CommonDialog::Result CommonDialog::ShowSave()
+{
+    return showFile(true);
+}
 
 CommonDialog::Result CommonDialog::showFile(bool save)
 {

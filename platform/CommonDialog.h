@@ -25,17 +25,17 @@ public:
     static constexpr int FileMustExist = 0x1000;
     static constexpr int Explorer = 0x80000;
 
-    QString Filter;        // "Desc (*.htm;*.html)|*.htm;*.html|All Files (*.*)|*.*"
-    int FilterIndex = 1;   // 1-based
-    QString FileName;      // full path of the (first) chosen file
-    QString FileTitle;     // its name without the folder
+    QString Filter; // "Desc (*.htm;*.html)|*.htm;*.html|All Files (*.*)|*.*"
+    int FilterIndex = 1; // 1-based
+    QString FileName; // full path of the (first) chosen file
+    QString FileTitle; // its name without the folder
     QStringList FileNames; // every chosen path (several with AllowMultiselect)
     QString InitDir;
     QString DialogTitle;
     QString DefaultExt;
     int Flags = 0;
     bool CancelError = false; // kept for callers that decide on it; Cancel is always returned
-    int Color = 0;            // colour number 0x00BBGGRR
+    int Color = 0; // colour number 0x00BBGGRR
     QString FontName;
     double FontSize = 0;
     bool FontBold = false;

@@ -58,7 +58,7 @@ public:
     Answer messageBox(const MessageBoxRequest& request) override
     {
         QMessageBox box(toQtIcon(request.icon), effectiveTitle(request.title), request.text,
-                        QMessageBox::NoButton, request.owner);
+            QMessageBox::NoButton, request.owner);
         const QList<Answer> answers = buttonsOf(request.buttons);
         QList<QAbstractButton*> buttons;
         for (Answer answer : answers)
@@ -77,9 +77,9 @@ public:
     FileDialogResult fileDialog(const FileDialogRequest& request) override
     {
         const bool save = request.kind == FileDialogKind::Save;
-        QFileDialog dialog(request.owner, request.title.isEmpty() ? (save ? QStringLiteral("Save As")
-                                                                          : QStringLiteral("Open"))
-                                                                  : request.title);
+        QFileDialog dialog(request.owner,
+            request.title.isEmpty() ? (save ? QStringLiteral("Save As") : QStringLiteral("Open"))
+                                    : request.title);
         dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         if (save)
             dialog.setFileMode(QFileDialog::AnyFile);
@@ -145,10 +145,7 @@ public:
     std::optional<QString> folderDialog(const FolderRequest& request) override
     {
         const QString folder = QFileDialog::getExistingDirectory(request.owner, request.title,
-                                                                 request.initialDir.isEmpty()
-                                                                     ? QDir::homePath()
-                                                                     : request.initialDir,
-                                                                 QFileDialog::ShowDirsOnly);
+            request.initialDir.isEmpty() ? QDir::homePath() : request.initialDir, QFileDialog::ShowDirsOnly);
         if (folder.isEmpty())
             return std::nullopt;
         return QDir::cleanPath(folder);
@@ -165,12 +162,18 @@ Provider* g_provider = nullptr;
 
 } // namespace
 
-void setProvider(Provider* provider) { g_provider = provider; }
+void setProvider(Provider* provider)
+{
+    g_provider = provider;
+}
 
-Provider& provider() { return g_provider ? *g_provider : qtProvider(); }
+Provider& provider()
+{
+    return g_provider ? *g_provider : qtProvider();
+}
 
-Answer MsgBox(const QString& text, Buttons buttons, Icon icon, const QString& title, int defaultButton,
-              QWidget* owner)
+Answer MsgBox(
+    const QString& text, Buttons buttons, Icon icon, const QString& title, int defaultButton, QWidget* owner)
 {
     MessageBoxRequest request;
     request.text = text;
@@ -182,9 +185,15 @@ Answer MsgBox(const QString& text, Buttons buttons, Icon icon, const QString& ti
     return provider().messageBox(request);
 }
 
-QString programTitle() { return QStringLiteral("Quorvel"); }
+QString programTitle()
+{
+    return QStringLiteral("Quorvel");
+}
 
-QString effectiveTitle(const QString& title) { return title.isEmpty() ? programTitle() : title; }
+QString effectiveTitle(const QString& title)
+{
+    return title.isEmpty() ? programTitle() : title;
+}
 
 QList<Answer> buttonsOf(Buttons buttons)
 {

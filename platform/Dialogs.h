@@ -7,7 +7,6 @@
 #include <QFont>
 #include <QString>
 #include <QStringList>
-
 #include <optional>
 
 class QPrinter;
@@ -23,8 +22,8 @@ struct MessageBoxRequest {
     QString text;
     Buttons buttons = Buttons::OK;
     Icon icon = Icon::None;
-    QString title;          // empty: the program's title "Quorvel"
-    int defaultButton = 0;  // 0 first, 1 second, 2 third button of the set
+    QString title; // empty: the program's title "Quorvel"
+    int defaultButton = 0; // 0 first, 1 second, 2 third button of the set
     QWidget* owner = nullptr;
 };
 
@@ -34,9 +33,9 @@ struct FileDialogRequest {
     FileDialogKind kind = FileDialogKind::Open;
     QString title;
     QString initialDir;
-    QString fileName;       // proposed name or path
-    QString filter;         // VB form: "Text (*.txt)|*.txt|All (*.*)|*.*"
-    int filterIndex = 1;    // 1-based, as the common dialog counts
+    QString fileName; // proposed name or path
+    QString filter; // VB form: "Text (*.txt)|*.txt|All (*.*)|*.*"
+    int filterIndex = 1; // 1-based, as the common dialog counts
     bool multiSelect = false;
     bool overwritePrompt = false;
     bool fileMustExist = false;
@@ -46,7 +45,7 @@ struct FileDialogRequest {
 
 struct FileDialogResult {
     bool cancelled = true;
-    QStringList paths;      // absolute paths; one unless multiSelect
+    QStringList paths; // absolute paths; one unless multiSelect
     int filterIndex = 1;
 };
 
@@ -88,7 +87,7 @@ Provider& provider();
 
 // Convenience for the common case of a message box.
 Answer MsgBox(const QString& text, Buttons buttons = Buttons::OK, Icon icon = Icon::None,
-              const QString& title = QString(), int defaultButton = 0, QWidget* owner = nullptr);
+    const QString& title = QString(), int defaultButton = 0, QWidget* owner = nullptr);
 
 // The program's title, used when a message box has none of its own.
 QString programTitle();

@@ -7,7 +7,6 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringDecoder>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -28,7 +27,10 @@ namespace {
 
 const QByteArray kHeader = "; Quorvel settings, format 1\n";
 
-QString foldName(const QString& name) { return name.toCaseFolded(); }
+QString foldName(const QString& name)
+{
+    return name.toCaseFolded();
+}
 
 QByteArray escapeText(const QString& text, bool isName)
 {
@@ -183,7 +185,10 @@ SettingsStore& SettingsStore::defaultStore()
     return *slot;
 }
 
-void SettingsStore::reloadDefault() { defaultSlot().reset(); }
+void SettingsStore::reloadDefault()
+{
+    defaultSlot().reset();
+}
 
 SettingsStore::Node* SettingsStore::find(const QStringList& path) const
 {
@@ -220,8 +225,8 @@ void SettingsStore::prune(const QStringList& path)
     }
 }
 
-SettingsResult SettingsStore::setValue(const QString& application, const QString& section,
-                                       const QString& key, const QString& value)
+SettingsResult SettingsStore::setValue(
+    const QString& application, const QString& section, const QString& key, const QString& value)
 {
     if (const QString problem = addressProblem(application, section); !problem.isEmpty())
         return SettingsResult::failure(problem);
@@ -235,8 +240,8 @@ SettingsResult SettingsStore::setValue(const QString& application, const QString
     return changed();
 }
 
-std::optional<QString> SettingsStore::value(const QString& application, const QString& section,
-                                            const QString& key) const
+std::optional<QString> SettingsStore::value(
+    const QString& application, const QString& section, const QString& key) const
 {
     if (!addressProblem(application, section).isEmpty())
         return std::nullopt;
@@ -249,14 +254,14 @@ std::optional<QString> SettingsStore::value(const QString& application, const QS
     return node->pairs[at].second;
 }
 
-QString SettingsStore::value(const QString& application, const QString& section, const QString& key,
-                             const QString& defaultValue) const
+QString SettingsStore::value(
+    const QString& application, const QString& section, const QString& key, const QString& defaultValue) const
 {
     return value(application, section, key).value_or(defaultValue);
 }
 
-SettingsResult SettingsStore::removeValue(const QString& application, const QString& section,
-                                          const QString& key)
+SettingsResult SettingsStore::removeValue(
+    const QString& application, const QString& section, const QString& key)
 {
     if (const QString problem = addressProblem(application, section); !problem.isEmpty())
         return SettingsResult::failure(problem);

@@ -18,7 +18,6 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
-
 #include <memory>
 #include <optional>
 
@@ -62,13 +61,13 @@ public:
     // Empty when the file loaded cleanly (or did not exist); otherwise why it was set aside.
     QString loadProblem() const { return m_loadProblem; }
 
-    SettingsResult setValue(const QString& application, const QString& section, const QString& key,
-                            const QString& value);
+    SettingsResult setValue(
+        const QString& application, const QString& section, const QString& key, const QString& value);
     // Nothing when the key (or its section) is missing.
-    std::optional<QString> value(const QString& application, const QString& section,
-                                 const QString& key) const;
+    std::optional<QString> value(
+        const QString& application, const QString& section, const QString& key) const;
     QString value(const QString& application, const QString& section, const QString& key,
-                  const QString& defaultValue) const;
+        const QString& defaultValue) const;
 
     // Removing what does not exist succeeds and changes nothing.
     SettingsResult removeValue(const QString& application, const QString& section, const QString& key);

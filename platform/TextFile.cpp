@@ -5,7 +5,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -16,7 +15,10 @@
 
 namespace {
 
-QByteArray nativePath(const QString& path) { return QFile::encodeName(path); }
+QByteArray nativePath(const QString& path)
+{
+    return QFile::encodeName(path);
+}
 
 QString parentFolder(const QByteArray& path)
 {
@@ -114,12 +116,30 @@ FileResult fileFailure(int errnoValue, const QString& path)
     return result;
 }
 
-int FileOps::makeTemporary(char* pathTemplate) { return ::mkstemp(pathTemplate); }
-ssize_t FileOps::write(int fd, const void* data, size_t size) { return ::write(fd, data, size); }
-int FileOps::sync(int fd) { return ::fsync(fd); }
-int FileOps::close(int fd) { return ::close(fd); }
-int FileOps::rename(const char* from, const char* to) { return ::rename(from, to); }
-int FileOps::openForOverwrite(const char* path) { return ::open(path, O_WRONLY | O_TRUNC | O_CLOEXEC); }
+int FileOps::makeTemporary(char* pathTemplate)
+{
+    return ::mkstemp(pathTemplate);
+}
+ssize_t FileOps::write(int fd, const void* data, size_t size)
+{
+    return ::write(fd, data, size);
+}
+int FileOps::sync(int fd)
+{
+    return ::fsync(fd);
+}
+int FileOps::close(int fd)
+{
+    return ::close(fd);
+}
+int FileOps::rename(const char* from, const char* to)
+{
+    return ::rename(from, to);
+}
+int FileOps::openForOverwrite(const char* path)
+{
+    return ::open(path, O_WRONLY | O_TRUNC | O_CLOEXEC);
+}
 
 FileOps& FileOps::system()
 {
@@ -134,7 +154,7 @@ FileResult readFileBytes(const QString& path, QByteArray* bytes)
     const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return fileFailure(errno, path);
-    struct stat info {};
+    struct stat info { };
     if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
         ::close(fd);
         return fileFailure(EISDIR, path);
@@ -171,7 +191,7 @@ ReadTextResult readTextFile(const QString& path)
 
 bool isReadOnlyByMode(const QString& path)
 {
-    struct stat info {};
+    struct stat info { };
     if (::stat(nativePath(path).constData(), &info) != 0)
         return false;
     return (info.st_mode & 0222) == 0;
@@ -181,7 +201,7 @@ FileResult writeFileAtomically(const QString& path, const QByteArray& bytes, Fil
 {
     // A symbolic link stays a link: the file it points to is the one replaced.
     QByteArray target = nativePath(path);
-    struct stat info {};
+    struct stat info { };
     bool exists = false;
     if (::lstat(target.constData(), &info) == 0) {
         if (S_ISLNK(info.st_mode)) {
@@ -199,7 +219,7 @@ FileResult writeFileAtomically(const QString& path, const QByteArray& bytes, Fil
         return readOnlyFailure(path);
 
     const QString folder = parentFolder(target);
-    struct stat folderInfo {};
+    struct stat folderInfo { };
     if (::stat(nativePath(folder).constData(), &folderInfo) != 0)
         return fileFailure(errno, path);
     if (!S_ISDIR(folderInfo.st_mode))

@@ -17,7 +17,6 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
-
 #include <sys/types.h>
 
 enum class TextEncoding { Utf8, Windows1252 };
@@ -99,12 +98,13 @@ bool isReadOnlyByMode(const QString& path);
 // as read-only; the file's mode (and owner, where allowed) is kept; a symbolic
 // link is followed and kept; a file with several hard links is rewritten in
 // place once a complete temporary copy proved the bytes can be written.
-FileResult writeFileAtomically(const QString& path, const QByteArray& bytes, FileOps& ops = FileOps::system());
+FileResult writeFileAtomically(
+    const QString& path, const QByteArray& bytes, FileOps& ops = FileOps::system());
 
 struct SaveTextResult : FileResult {
     int replacedCharacters = 0;
 };
 
 // Encodes text in format and writes it with writeFileAtomically.
-SaveTextResult saveTextFile(const QString& path, const QString& text, const TextFormat& format,
-                            FileOps& ops = FileOps::system());
+SaveTextResult saveTextFile(
+    const QString& path, const QString& text, const TextFormat& format, FileOps& ops = FileOps::system());

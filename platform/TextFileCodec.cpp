@@ -3,7 +3,6 @@
 #include "platform/TextFile.h"
 
 #include <QStringDecoder>
-
 #include <array>
 
 namespace {
@@ -11,9 +10,38 @@ namespace {
 // windows-1252 0x80..0x9F; the five bytes the code page leaves undefined map
 // to the C1 control of the same value, so they too come back unchanged.
 constexpr std::array<char16_t, 32> kHighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    0x20AC,
+    0x0081,
+    0x201A,
+    0x0192,
+    0x201E,
+    0x2026,
+    0x2020,
+    0x2021,
+    0x02C6,
+    0x2030,
+    0x0160,
+    0x2039,
+    0x0152,
+    0x008D,
+    0x017D,
+    0x008F,
+    0x0090,
+    0x2018,
+    0x2019,
+    0x201C,
+    0x201D,
+    0x2022,
+    0x2013,
+    0x2014,
+    0x02DC,
+    0x2122,
+    0x0161,
+    0x203A,
+    0x0153,
+    0x009D,
+    0x017E,
+    0x0178,
 };
 
 const QByteArray kBom("\xEF\xBB\xBF");
@@ -157,7 +185,7 @@ EncodedText encodeText(const QString& text, const TextFormat& format)
         QString real;
         real.reserve(size);
         walk([&](qsizetype from, qsizetype to) { real.append(in + from, to - from); },
-             [&]() { real.append(QLatin1String(nextBreak())); });
+            [&]() { real.append(QLatin1String(nextBreak())); });
         if (format.byteOrderMark)
             result.bytes = kBom;
         result.bytes += real.toUtf8();

@@ -1,12 +1,12 @@
+#include "platform/CommonDialog.h"
+
 #include "core/Globals.h"
 #include "core/Settings.h"
-#include "platform/CommonDialog.h"
 #include "support/ScriptedDialogs.h"
-
-#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 TEST(CommonDialog, KeepsItsStateBetweenUsesAndOnCancel)
 {
@@ -45,12 +45,14 @@ TEST(CommonDialog, MultiSelectInTheRootFolderGivesCleanPaths)
     ScriptedDialogs dialogs;
     CommonDialog dialog;
     dialog.Flags = CommonDialog::AllowMultiselect | CommonDialog::FileMustExist;
-    dialogs.answerFile(QStringList { QStringLiteral("//a.htm"), QStringLiteral("/b.htm"), QStringLiteral("/x//y/./c.htm") });
+    dialogs.answerFile(
+        QStringList { QStringLiteral("//a.htm"), QStringLiteral("/b.htm"), QStringLiteral("/x//y/./c.htm") });
     ASSERT_EQ(CommonDialog::Result::OK, dialog.ShowOpen());
     EXPECT_TRUE(dialogs.shown()[0].file.multiSelect);
     EXPECT_TRUE(dialogs.shown()[0].file.fileMustExist);
-    EXPECT_EQ((QStringList { QStringLiteral("/a.htm"), QStringLiteral("/b.htm"), QStringLiteral("/x/y/c.htm") }),
-              dialog.FileNames);
+    EXPECT_EQ(
+        (QStringList { QStringLiteral("/a.htm"), QStringLiteral("/b.htm"), QStringLiteral("/x/y/c.htm") }),
+        dialog.FileNames);
     EXPECT_EQ(QStringLiteral("/a.htm"), dialog.FileName);
 }
 

@@ -2,8 +2,6 @@
 // up modal and a key press or an accept answers it.
 #include "platform/Dialogs.h"
 
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -11,8 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -46,12 +44,17 @@ TEST(QtDialogs, MessageBoxKeysGiveTheVbAnswers)
 {
     const KeyCase cases[] = {
         { "escape on Yes/No is No", Dialogs::Buttons::YesNo, 0, Qt::Key_Escape, Dialogs::Answer::No },
-        { "escape on Yes/No/Cancel is Cancel", Dialogs::Buttons::YesNoCancel, 0, Qt::Key_Escape, Dialogs::Answer::Cancel },
-        { "escape on OK/Cancel is Cancel", Dialogs::Buttons::OKCancel, 0, Qt::Key_Escape, Dialogs::Answer::Cancel },
+        { "escape on Yes/No/Cancel is Cancel", Dialogs::Buttons::YesNoCancel, 0, Qt::Key_Escape,
+            Dialogs::Answer::Cancel },
+        { "escape on OK/Cancel is Cancel", Dialogs::Buttons::OKCancel, 0, Qt::Key_Escape,
+            Dialogs::Answer::Cancel },
         { "escape on OK is OK", Dialogs::Buttons::OK, 0, Qt::Key_Escape, Dialogs::Answer::OK },
-        { "enter takes the second button as default", Dialogs::Buttons::YesNo, 1, Qt::Key_Return, Dialogs::Answer::No },
-        { "enter takes the first button by default", Dialogs::Buttons::YesNoCancel, 0, Qt::Key_Return, Dialogs::Answer::Yes },
-        { "enter takes the third button as default", Dialogs::Buttons::YesNoCancel, 2, Qt::Key_Return, Dialogs::Answer::Cancel },
+        { "enter takes the second button as default", Dialogs::Buttons::YesNo, 1, Qt::Key_Return,
+            Dialogs::Answer::No },
+        { "enter takes the first button by default", Dialogs::Buttons::YesNoCancel, 0, Qt::Key_Return,
+            Dialogs::Answer::Yes },
+        { "enter takes the third button as default", Dialogs::Buttons::YesNoCancel, 2, Qt::Key_Return,
+            Dialogs::Answer::Cancel },
     };
     for (const KeyCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -62,8 +65,9 @@ TEST(QtDialogs, MessageBoxKeysGiveTheVbAnswers)
             buttonCount = int(modal->findChildren<QPushButton*>().size());
             QTest::keyClick(modal, c.key);
         });
-        EXPECT_EQ(c.expected, Dialogs::MsgBox(QStringLiteral("Save changes?"), c.buttons, Dialogs::Icon::Question,
-                                              QString(), c.defaultButton));
+        EXPECT_EQ(c.expected,
+            Dialogs::MsgBox(QStringLiteral("Save changes?"), c.buttons, Dialogs::Icon::Question, QString(),
+                c.defaultButton));
         EXPECT_EQ(QStringLiteral("Quorvel"), title);
         EXPECT_EQ(Dialogs::buttonsOf(c.buttons).size(), buttonCount);
     }
@@ -82,8 +86,9 @@ TEST(QtDialogs, MessageBoxShowsItsOwnTitleTextAndIcon)
         icon = box->icon();
         box->button(QMessageBox::Ok)->click();
     });
-    EXPECT_EQ(Dialogs::Answer::OK, Dialogs::MsgBox(QStringLiteral("[a.htm] Disk full"), Dialogs::Buttons::OK,
-                                                   Dialogs::Icon::Exclamation, QStringLiteral("Quorvel Save Error")));
+    EXPECT_EQ(Dialogs::Answer::OK,
+        Dialogs::MsgBox(QStringLiteral("[a.htm] Disk full"), Dialogs::Buttons::OK, Dialogs::Icon::Exclamation,
+            QStringLiteral("Quorvel Save Error")));
     EXPECT_EQ(QStringLiteral("Quorvel Save Error"), title);
     EXPECT_EQ(QStringLiteral("[a.htm] Disk full"), text);
     EXPECT_EQ(QMessageBox::Warning, icon);
@@ -106,7 +111,8 @@ TEST(QtDialogs, SaveDialogGetsQtFiltersAndReportsTheChosenFilter)
     request.initialDir = dir.path();
     request.filter = QStringLiteral("HTML Files (*.htm;*.html)|*.htm;*.html|Text (*.txt)|*.txt");
     const Dialogs::FileDialogResult result = Dialogs::provider().fileDialog(request);
-    EXPECT_EQ((QStringList { QStringLiteral("HTML Files (*.htm *.html)"), QStringLiteral("Text (*.txt)") }), filters);
+    EXPECT_EQ((QStringList { QStringLiteral("HTML Files (*.htm *.html)"), QStringLiteral("Text (*.txt)") }),
+        filters);
     ASSERT_FALSE(result.cancelled);
     EXPECT_EQ(QStringList { dir.path() + QStringLiteral("/page.txt") }, result.paths);
     EXPECT_EQ(2, result.filterIndex);
@@ -129,7 +135,7 @@ TEST(QtDialogs, VbFiltersBecomeQtNameFilters)
         QStringList qt;
     } cases[] = {
         { "HTML Files (*.htm;*.html)|*.htm;*.html|All Files (*.*)|*.*",
-          { "HTML Files (*.htm *.html)", "All Files (*)" } },
+            { "HTML Files (*.htm *.html)", "All Files (*)" } },
         { "Text|*.txt", { "Text (*.txt)" } },
         { "Style sheets (*.css)|*.css|", { "Style sheets (*.css)" } },
         { "Pictures (*.gif; *.jpg)|*.gif; *.jpg", { "Pictures (*.gif *.jpg)" } },

@@ -12,8 +12,9 @@ TEST(ScriptedDialogs, AnswersInOrderAndRecordsTextAndShownTitle)
     dialogs.answerMessage(Answer::No, QStringLiteral("Save changes to page.htm?"), QStringLiteral("Quorvel"));
     dialogs.answerMessageContaining(Answer::Cancel, QStringLiteral("Disk"));
     EXPECT_EQ(Answer::No, Dialogs::MsgBox(QStringLiteral("Save changes to page.htm?"), Buttons::YesNo));
-    EXPECT_EQ(Answer::Cancel, Dialogs::MsgBox(QStringLiteral("[a.htm] Disk not ready"), Buttons::YesNoCancel,
-                                              Dialogs::Icon::Critical, QStringLiteral("Quorvel Save Error")));
+    EXPECT_EQ(Answer::Cancel,
+        Dialogs::MsgBox(QStringLiteral("[a.htm] Disk not ready"), Buttons::YesNoCancel,
+            Dialogs::Icon::Critical, QStringLiteral("Quorvel Save Error")));
     ASSERT_EQ(2, dialogs.shown().size());
     EXPECT_EQ(QStringLiteral("Quorvel"), dialogs.shown()[0].title);
     EXPECT_EQ(QStringLiteral("Quorvel Save Error"), dialogs.shown()[1].title);

@@ -1,12 +1,10 @@
 #include "platform/SettingsStore.h"
 
-#include <gtest/gtest.h>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -75,12 +73,14 @@ protected:
 TEST_F(SettingsStoreTest, NamesCompareWithoutCaseAndKeepTheirFirstSpelling)
 {
     SettingsStore store(path());
-    ASSERT_TRUE(store.setValue(App, QStringLiteral("Config"), QStringLiteral("MainTop"), QStringLiteral("1")));
-    ASSERT_TRUE(store.setValue(QStringLiteral("QUORVEL 2.X"), QStringLiteral("config"), QStringLiteral("MAINTOP"),
-                               QStringLiteral("2")));
+    ASSERT_TRUE(
+        store.setValue(App, QStringLiteral("Config"), QStringLiteral("MainTop"), QStringLiteral("1")));
+    ASSERT_TRUE(store.setValue(QStringLiteral("QUORVEL 2.X"), QStringLiteral("config"),
+        QStringLiteral("MAINTOP"), QStringLiteral("2")));
 
-    EXPECT_EQ(QStringLiteral("2"), store.value(QStringLiteral("quorvel 2.x"), QStringLiteral("CONFIG"),
-                                               QStringLiteral("maintop"), QString()));
+    EXPECT_EQ(QStringLiteral("2"),
+        store.value(
+            QStringLiteral("quorvel 2.x"), QStringLiteral("CONFIG"), QStringLiteral("maintop"), QString()));
     const SettingPairs pairs = store.allValues(App, QStringLiteral("Config")).pairs;
     ASSERT_EQ(1, pairs.size());
     EXPECT_EQ(QStringLiteral("MainTop"), pairs[0].first);
@@ -98,7 +98,8 @@ TEST_F(SettingsStoreTest, KeysKeepFirstWrittenOrderAcrossRewritesDeletesAndReope
 {
     SettingsStore store(path());
     for (const char* key : { "zeta", "Alpha", "mid", "beta" })
-        ASSERT_TRUE(store.setValue(App, QStringLiteral("Hosts"), QString::fromLatin1(key), QStringLiteral("x")));
+        ASSERT_TRUE(
+            store.setValue(App, QStringLiteral("Hosts"), QString::fromLatin1(key), QStringLiteral("x")));
     ASSERT_TRUE(store.setValue(App, QStringLiteral("Hosts"), QStringLiteral("ALPHA"), QStringLiteral("y")));
     ASSERT_TRUE(store.removeValue(App, QStringLiteral("Hosts"), QStringLiteral("MID")));
     ASSERT_TRUE(store.setValue(App, QStringLiteral("Hosts"), QStringLiteral("mid"), QStringLiteral("z")));
@@ -115,7 +116,7 @@ TEST_F(SettingsStoreTest, BackslashesInApplicationAndSectionNameTheSameNestedSec
 {
     SettingsStore store(path());
     ASSERT_TRUE(store.setValue(QStringLiteral("Quorvel 2.x\\Validator"), QStringLiteral("SavedNames"),
-                               QStringLiteral("Strict"), QStringLiteral("-1")));
+        QStringLiteral("Strict"), QStringLiteral("-1")));
     const QList<QPair<QString, QString>> addresses {
         { QStringLiteral("Quorvel 2.x"), QStringLiteral("Validator\\SavedNames\\") },
         { QStringLiteral("Quorvel 2.x\\Validator\\"), QStringLiteral("\\SavedNames") },
@@ -123,32 +124,38 @@ TEST_F(SettingsStoreTest, BackslashesInApplicationAndSectionNameTheSameNestedSec
     };
     for (const auto& [application, section] : addresses) {
         SCOPED_TRACE((application + QStringLiteral(" + ") + section).toStdString());
-        EXPECT_EQ(QStringLiteral("-1"), store.value(application, section, QStringLiteral("strict"), QString()));
+        EXPECT_EQ(
+            QStringLiteral("-1"), store.value(application, section, QStringLiteral("strict"), QString()));
         EXPECT_EQ(1, store.allValues(application, section).pairs.size());
     }
-    EXPECT_EQ(QStringList { QStringLiteral("SavedNames") }, store.childSections(App, QStringLiteral("Validator")));
+    EXPECT_EQ(
+        QStringList { QStringLiteral("SavedNames") }, store.childSections(App, QStringLiteral("Validator")));
 }
 
 TEST_F(SettingsStoreTest, KeysAreNeverSplitOnBackslash)
 {
     SettingsStore store(path());
     const QString key = QStringLiteral("/home/me/site\\pages\\index.htm");
-    ASSERT_TRUE(store.setValue(QStringLiteral("Quorvel 2.x\\Groups"), QStringLiteral("Site"), key, QStringLiteral("1")));
+    ASSERT_TRUE(store.setValue(
+        QStringLiteral("Quorvel 2.x\\Groups"), QStringLiteral("Site"), key, QStringLiteral("1")));
     EXPECT_TRUE(store.childSections(QStringLiteral("Quorvel 2.x\\Groups"), QStringLiteral("Site")).isEmpty());
     SettingsStore reopened(path());
-    EXPECT_EQ(QStringList { key }, keysOf(reopened.allValues(QStringLiteral("Quorvel 2.x\\Groups"), QStringLiteral("Site")).pairs));
+    EXPECT_EQ(QStringList { key },
+        keysOf(reopened.allValues(QStringLiteral("Quorvel 2.x\\Groups"), QStringLiteral("Site")).pairs));
 }
 
 TEST_F(SettingsStoreTest, DeletingASectionKeepsTheSectionsBelowIt)
 {
     SettingsStore store(path());
     ASSERT_TRUE(store.setValue(App, QStringLiteral("Validator"), QStringLiteral("Own"), QStringLiteral("1")));
-    ASSERT_TRUE(store.setValue(App, QStringLiteral("Validator\\SavedNames"), QStringLiteral("Set"), QStringLiteral("-1")));
+    ASSERT_TRUE(store.setValue(
+        App, QStringLiteral("Validator\\SavedNames"), QStringLiteral("Set"), QStringLiteral("-1")));
     ASSERT_TRUE(store.removeSection(App, QStringLiteral("VALIDATOR")));
 
     SettingsStore reopened(path());
     EXPECT_TRUE(reopened.allValues(App, QStringLiteral("Validator")).pairs.isEmpty());
-    EXPECT_EQ(QStringLiteral("-1"), reopened.value(App, QStringLiteral("Validator\\SavedNames"), QStringLiteral("Set"), QString()));
+    EXPECT_EQ(QStringLiteral("-1"),
+        reopened.value(App, QStringLiteral("Validator\\SavedNames"), QStringLiteral("Set"), QString()));
 
     ASSERT_TRUE(reopened.removeSection(App, QStringLiteral("Validator\\SavedNames")));
     EXPECT_TRUE(reopened.allValues(App, QStringLiteral("Validator\\SavedNames")).pairs.isEmpty());
@@ -159,9 +166,12 @@ TEST_F(SettingsStoreTest, MissingThingsGiveDefaultsOrNothingWithoutError)
 {
     SettingsStore store(path());
     ASSERT_TRUE(store.setValue(App, QStringLiteral("Config"), QStringLiteral("Empty"), QString()));
-    EXPECT_EQ(QStringLiteral("dflt"), store.value(App, QStringLiteral("Config"), QStringLiteral("Missing"), QStringLiteral("dflt")));
-    EXPECT_EQ(QStringLiteral("dflt"), store.value(App, QStringLiteral("NoSuch"), QStringLiteral("Missing"), QStringLiteral("dflt")));
-    EXPECT_EQ(QString(), store.value(App, QStringLiteral("Config"), QStringLiteral("Empty"), QStringLiteral("dflt")));
+    EXPECT_EQ(QStringLiteral("dflt"),
+        store.value(App, QStringLiteral("Config"), QStringLiteral("Missing"), QStringLiteral("dflt")));
+    EXPECT_EQ(QStringLiteral("dflt"),
+        store.value(App, QStringLiteral("NoSuch"), QStringLiteral("Missing"), QStringLiteral("dflt")));
+    EXPECT_EQ(QString(),
+        store.value(App, QStringLiteral("Config"), QStringLiteral("Empty"), QStringLiteral("dflt")));
     EXPECT_TRUE(store.value(App, QStringLiteral("Config"), QStringLiteral("Empty")).has_value());
 
     const SettingPairsResult none = store.allValues(App, QStringLiteral("NoSuch"));
@@ -183,7 +193,8 @@ TEST_F(SettingsStoreTest, EmptySectionNameIsRefusedForWriteDeleteAndReadAll)
         EXPECT_FALSE(store.removeValue(App, section, QStringLiteral("k")).ok);
         EXPECT_FALSE(store.allValues(App, section).ok);
     }
-    EXPECT_FALSE(store.setValue(QString(), QStringLiteral("Config"), QStringLiteral("k"), QStringLiteral("v")).ok);
+    EXPECT_FALSE(
+        store.setValue(QString(), QStringLiteral("Config"), QStringLiteral("k"), QStringLiteral("v")).ok);
     EXPECT_FALSE(store.setValue(App, QStringLiteral("Config"), QString(), QStringLiteral("v")).ok);
     EXPECT_FALSE(QFile::exists(path())) << "a refused write reached the file";
 }
@@ -209,7 +220,8 @@ TEST_F(SettingsStoreTest, ValuesAndKeysRoundTripExactlyThroughTheFile)
     {
         SettingsStore store(path());
         for (const auto& [key, value] : cases)
-            ASSERT_TRUE(store.setValue(App, QStringLiteral("Round [trip]=;"), key, value)) << key.toStdString();
+            ASSERT_TRUE(store.setValue(App, QStringLiteral("Round [trip]=;"), key, value))
+                << key.toStdString();
     }
     SettingsStore reopened(path());
     EXPECT_TRUE(reopened.loadProblem().isEmpty()) << reopened.loadProblem().toStdString();
@@ -225,8 +237,8 @@ TEST_F(SettingsStoreTest, FileIsPrivateToTheUser)
 {
     SettingsStore store(path());
     ASSERT_TRUE(store.setValue(App, QStringLiteral("Ftp"), QStringLiteral("Host"), QStringLiteral("h")));
-    struct stat fileInfo {};
-    struct stat folderInfo {};
+    struct stat fileInfo { };
+    struct stat folderInfo { };
     ASSERT_EQ(0, ::stat(QFile::encodeName(path()).constData(), &fileInfo));
     ASSERT_EQ(0, ::stat(QFile::encodeName(QFileInfo(path()).absolutePath()).constData(), &folderInfo));
     EXPECT_EQ(0600u, fileInfo.st_mode & 0777u);
@@ -257,7 +269,8 @@ TEST_F(SettingsStoreTest, CorruptFileIsSetAsideAndTheStoreStartsEmpty)
         EXPECT_TRUE(store.childSections(QString(), QString()).isEmpty());
 
         ASSERT_TRUE(store.setValue(App, QStringLiteral("Config"), QStringLiteral("k"), QStringLiteral("v")));
-        EXPECT_EQ(QStringLiteral("v"), SettingsStore(path()).value(App, QStringLiteral("Config"), QStringLiteral("k"), QString()));
+        EXPECT_EQ(QStringLiteral("v"),
+            SettingsStore(path()).value(App, QStringLiteral("Config"), QStringLiteral("k"), QString()));
     }
 }
 
@@ -267,13 +280,14 @@ TEST_F(SettingsStoreTest, FailedWriteIsReportedAndLeavesTheOldFile)
     ASSERT_TRUE(store.setValue(App, QStringLiteral("Config"), QStringLiteral("k"), QStringLiteral("old")));
     const QByteArray before = readBytes(path());
     store.mode = FaultyStore::Mode::Fail;
-    const SettingsResult result = store.setValue(App, QStringLiteral("Config"), QStringLiteral("k"), QStringLiteral("new"));
+    const SettingsResult result
+        = store.setValue(App, QStringLiteral("Config"), QStringLiteral("k"), QStringLiteral("new"));
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.error.contains(path())) << result.error.toStdString();
     EXPECT_EQ(result.error, store.lastWriteError());
     EXPECT_EQ(before, readBytes(path()));
     EXPECT_EQ(QStringList { QStringLiteral("settings.conf") },
-              QDir(QFileInfo(path()).absolutePath()).entryList(QDir::Files | QDir::Hidden))
+        QDir(QFileInfo(path()).absolutePath()).entryList(QDir::Files | QDir::Hidden))
         << "a temporary file was left behind";
 }
 
@@ -282,7 +296,8 @@ TEST_F(SettingsStoreTest, CrashHalfWayThroughAWriteLeavesTheOldFile)
     {
         SettingsStore store(path());
         for (int i = 0; i < 200; ++i)
-            ASSERT_TRUE(store.setValue(App, QStringLiteral("Config"), QStringLiteral("key%1").arg(i), QStringLiteral("old")));
+            ASSERT_TRUE(store.setValue(
+                App, QStringLiteral("Config"), QStringLiteral("key%1").arg(i), QStringLiteral("old")));
     }
     const QByteArray before = readBytes(path());
     const pid_t child = ::fork();
@@ -300,7 +315,8 @@ TEST_F(SettingsStoreTest, CrashHalfWayThroughAWriteLeavesTheOldFile)
     EXPECT_EQ(before, readBytes(path()));
     SettingsStore reopened(path());
     EXPECT_TRUE(reopened.loadProblem().isEmpty());
-    EXPECT_EQ(QStringLiteral("old"), reopened.value(App, QStringLiteral("Config"), QStringLiteral("key0"), QString()));
+    EXPECT_EQ(QStringLiteral("old"),
+        reopened.value(App, QStringLiteral("Config"), QStringLiteral("key0"), QString()));
 }
 
 TEST_F(SettingsStoreTest, BatchGroupsChangesIntoOneWrite)
@@ -309,7 +325,8 @@ TEST_F(SettingsStoreTest, BatchGroupsChangesIntoOneWrite)
     {
         SettingsStore::Batch outer(store);
         for (int i = 0; i < 50; ++i)
-            ASSERT_TRUE(store.setValue(App, QStringLiteral("Meta"), QStringLiteral("k%1").arg(i), QStringLiteral("v")));
+            ASSERT_TRUE(store.setValue(
+                App, QStringLiteral("Meta"), QStringLiteral("k%1").arg(i), QStringLiteral("v")));
         {
             SettingsStore::Batch inner(store);
             ASSERT_TRUE(store.removeValue(App, QStringLiteral("Meta"), QStringLiteral("k3")));

@@ -1,9 +1,8 @@
 #include "platform/TextFile.h"
 
-#include <gtest/gtest.h>
-
 #include <QFile>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -36,7 +35,10 @@ const QList<Sample>& corpus()
         { "LF before CR", QByteArray("a\n\rb"), TextEncoding::Utf8, false, 2 },
         { "no final break", QByteArray("<html>\r\n</html>"), TextEncoding::Utf8, false, 1 },
         { "only breaks", QByteArray("\r\n\r\n"), TextEncoding::Utf8, false, 2 },
-        { "UTF-8 without BOM", QByteArray("Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC \xF0\x9F\x98\x80\n"), TextEncoding::Utf8, false, 1 },
+        { "UTF-8 without BOM",
+            QByteArray("Gr\xC3\xBC\xC3\x9F"
+                       "e \xE2\x82\xAC \xF0\x9F\x98\x80\n"),
+            TextEncoding::Utf8, false, 1 },
         { "UTF-8 with BOM", QByteArray("\xEF\xBB\xBF<p>\xC3\xA9</p>\r\n"), TextEncoding::Utf8, true, 1 },
         { "BOM only", QByteArray("\xEF\xBB\xBF"), TextEncoding::Utf8, true, 0 },
         { "two BOMs", QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx"), TextEncoding::Utf8, true, 0 },
@@ -45,8 +47,10 @@ const QList<Sample>& corpus()
         { "overlong UTF-8", QByteArray("a\xC0\xAF"), TextEncoding::Windows1252, false, 0 },
         { "UTF-8 encoded surrogate", QByteArray("a\xED\xA0\x80z"), TextEncoding::Windows1252, false, 0 },
         { "UTF-8 cut at the end", QByteArray("abc\xE2\x82"), TextEncoding::Windows1252, false, 0 },
-        { "windows-1252 text", QByteArray("caf\xE9 \x80 \x93quoted\x94\r\n"), TextEncoding::Windows1252, false, 1 },
-        { "windows-1252 undefined bytes", QByteArray("\x81\x8D\x8F\x90\x9D"), TextEncoding::Windows1252, false, 0 },
+        { "windows-1252 text", QByteArray("caf\xE9 \x80 \x93quoted\x94\r\n"), TextEncoding::Windows1252,
+            false, 1 },
+        { "windows-1252 undefined bytes", QByteArray("\x81\x8D\x8F\x90\x9D"), TextEncoding::Windows1252,
+            false, 0 },
         { "every byte value", allBytes(), TextEncoding::Windows1252, false, 2 },
         { "NUL bytes", QByteArray("a\0b\r\n\0\0", 7), TextEncoding::Utf8, false, 1 },
         { "NUL bytes in 1252", QByteArray("\0\xE9\0\n", 4), TextEncoding::Windows1252, false, 1 },
@@ -129,7 +133,8 @@ TEST(TextCodec, MostCommonBreakDecidesNewBreaks)
     const DecodedText decoded = decodeText(QByteArray("a\nb\rc\rd"));
     const EncodedText encoded = encodeText(decoded.text + QStringLiteral("\r\ne\r\nf"), decoded.format);
     EXPECT_EQ(QByteArray("a\nb\rc\rd\re\rf"), encoded.bytes);
-    EXPECT_EQ(QByteArray("one\ntwo\nthree"), encodeText(QStringLiteral("one\r\ntwo\nthree"), TextFormat()).bytes)
+    EXPECT_EQ(
+        QByteArray("one\ntwo\nthree"), encodeText(QStringLiteral("one\r\ntwo\nthree"), TextFormat()).bytes)
         << "new documents use LF, and a lone LF in the text is a break too";
 }
 

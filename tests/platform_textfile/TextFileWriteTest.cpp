@@ -1,12 +1,10 @@
 #include "platform/TextFile.h"
 
-#include <gtest/gtest.h>
-
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <cerrno>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,7 +21,7 @@ QByteArray readAll(const QString& path)
 
 mode_t modeOf(const QString& path)
 {
-    struct stat info {};
+    struct stat info { };
     ::stat(QFile::encodeName(path).constData(), &info);
     return info.st_mode & 07777;
 }
@@ -149,7 +147,7 @@ TEST_F(TextFileWrite, FolderNobodyMayWriteIsRefusedAsPermissionDenied)
 TEST_F(TextFileWrite, MissingFolderIsPathNotFound)
 {
     for (const QString& path : { m_dir.filePath(QStringLiteral("gone/page.htm")),
-                                 m_dir.filePath(QStringLiteral("page.htm/inner.htm")) }) {
+             m_dir.filePath(QStringLiteral("page.htm/inner.htm")) }) {
         SCOPED_TRACE(path.toStdString());
         const FileResult result = writeFileAtomically(path, kNew);
         EXPECT_FALSE(result.ok);
@@ -180,8 +178,8 @@ TEST_F(TextFileWrite, FileWithSeveralHardLinksIsWrittenInPlace)
     ASSERT_EQ(0, ::link(QFile::encodeName(m_path).constData(), QFile::encodeName(other).constData()));
     ASSERT_TRUE(writeFileAtomically(m_path, kNew).ok);
     EXPECT_EQ(kNew, readAll(other)) << "the other name lost the file";
-    struct stat a {};
-    struct stat b {};
+    struct stat a { };
+    struct stat b { };
     ::stat(QFile::encodeName(m_path).constData(), &a);
     ::stat(QFile::encodeName(other).constData(), &b);
     EXPECT_EQ(a.st_ino, b.st_ino);

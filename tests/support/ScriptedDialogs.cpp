@@ -60,16 +60,16 @@ ScriptedDialogs::~ScriptedDialogs()
 {
     for (const Entry& entry : m_queue) {
         ADD_FAILURE() << "an answer for a " << toString(entry.kind) << " was never used"
-                      << (entry.expectedText.isEmpty() ? std::string()
-                                                       : " (expected text: \""
-                                                             + entry.expectedText.toStdString() + "\")");
+                      << (entry.expectedText.isEmpty()
+                                 ? std::string()
+                                 : " (expected text: \"" + entry.expectedText.toStdString() + "\")");
     }
     g_current = m_previous;
     Dialogs::setProvider(m_previous);
 }
 
-void ScriptedDialogs::answerMessage(Dialogs::Answer answer, const QString& expectedText,
-                                    const QString& expectedTitle)
+void ScriptedDialogs::answerMessage(
+    Dialogs::Answer answer, const QString& expectedText, const QString& expectedTitle)
 {
     Entry entry;
     entry.kind = Kind::Message;
@@ -85,7 +85,8 @@ void ScriptedDialogs::answerMessageContaining(Dialogs::Answer answer, const QStr
     m_queue.back().textIsPart = true;
 }
 
-void ScriptedDialogs::answerMessageWith(std::function<Dialogs::Answer(const Dialogs::MessageBoxRequest&)> handler)
+void ScriptedDialogs::answerMessageWith(
+    std::function<Dialogs::Answer(const Dialogs::MessageBoxRequest&)> handler)
 {
     Entry entry;
     entry.kind = Kind::Message;

@@ -14,7 +14,6 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-
 #include <deque>
 #include <functional>
 #include <optional>
@@ -26,7 +25,7 @@ public:
     // One dialog as it was asked for.
     struct Shown {
         Kind kind = Kind::Message;
-        QString text;  // message text, or the file/folder dialog's title
+        QString text; // message text, or the file/folder dialog's title
         QString title; // the title as shown ("Quorvel" when the box had none)
         Dialogs::MessageBoxRequest message;
         Dialogs::FileDialogRequest file;
@@ -44,7 +43,7 @@ public:
     // the box's text, a non-empty expectedTitle its shown title; the answer
     // must be one of the box's buttons.
     void answerMessage(Dialogs::Answer answer, const QString& expectedText = QString(),
-                       const QString& expectedTitle = QString());
+        const QString& expectedTitle = QString());
     // As answerMessage, checking only that the text contains part.
     void answerMessageContaining(Dialogs::Answer answer, const QString& part);
     // The next message box is answered by a function (to look at the program
@@ -53,7 +52,10 @@ public:
 
     // The next open or save dialog returns these paths (and filter index).
     void answerFile(const QStringList& paths, int filterIndex = 0);
-    void answerFile(const QString& path, int filterIndex = 0) { answerFile(QStringList { path }, filterIndex); }
+    void answerFile(const QString& path, int filterIndex = 0)
+    {
+        answerFile(QStringList { path }, filterIndex);
+    }
     void cancelFile();
     void answerColor(const QColor& color);
     void cancelColor();
