@@ -1,11 +1,9 @@
 #include "core/WindowHelpers.h"
 
-#if __has_include("core/EditorWindow.h")
 #include "core/EditorWindow.h"
-#define QUORVEL_HAVE_EDITOR_WINDOW 1
-#endif
 #include "core/Globals.h"
 #include "core/Settings.h"
+#include "platform/VbColor.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -45,24 +43,23 @@ void placeTwips(QWidget* widget, int left, int top, int width, int height)
 // ---------------------------------------------------------------------------
 // Colour numbers
 
-QColor colorFromNumber(qint64 number)
+QColor colorFromNumber(int number)
 {
-    return QColor(int(number & 0xFF), int((number >> 8) & 0xFF), int((number >> 16) & 0xFF));
+    return VbColor::toQColor(number);
 }
 
-qint64 colorNumber(const QColor& color)
+int colorNumber(const QColor& color)
 {
-    const QColor rgb = color.toRgb();
-    return qint64(rgb.red()) | (qint64(rgb.green()) << 8) | (qint64(rgb.blue()) << 16);
+    return VbColor::fromQColor(color);
 }
 
 QColor colorFromNumberText(const QString& text)
 {
     const double value = vbVal(text);
-    // A stored number beyond 64 bits is junk; read it as black rather than overflow.
+    // Junk beyond 64 bits reads as black rather than overflowing.
     if (!std::isfinite(value) || std::fabs(value) > 9.0e18)
         return colorFromNumber(0);
-    return colorFromNumber(vbRound(value));
+    return colorFromNumber(int(quint32(quint64(vbRound(value)))));
 }
 
 QString colorNumberText(const QColor& color)
@@ -76,7 +73,7 @@ QString htmlColor(const QColor& color)
     return QString::asprintf("#%02X%02X%02X", rgb.red(), rgb.green(), rgb.blue());
 }
 
-QString htmlColorFromNumber(qint64 number)
+QString htmlColorFromNumber(int number)
 {
     return htmlColor(colorFromNumber(number));
 }
@@ -390,11 +387,7 @@ std::optional<int> storedTwips(const QString& formName, const char* suffix)
 
 QWidget* mainWindow()
 {
-#ifdef QUORVEL_HAVE_EDITOR_WINDOW
     return EditorForm;
-#else
-    return nullptr;
-#endif
 }
 
 } // namespace

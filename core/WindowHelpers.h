@@ -30,18 +30,20 @@ void placeTwips(QWidget* widget, int left, int top, int width, int height);
 
 // ---------------------------------------------------------------------------
 // Colour numbers: the stored form of a colour is the decimal text of a number
-// laid out as 0x00BBGGRR. Only the low 24 bits are read; higher bits (such as
-// the flag of a system colour) are ignored.
+// laid out as 0x00BBGGRR. The number itself is converted by platform/VbColor
+// (a number with the top bit set names a system colour, taken from the
+// palette); these add the stored text and the "#RRGGBB" form.
 
-QColor colorFromNumber(qint64 number);
-// The number of an opaque colour (alpha is dropped).
-qint64 colorNumber(const QColor& color);
-// Decimal text as stored; the text is read as vbVal() reads it, so "" is black.
+QColor colorFromNumber(int number);
+// The number of a colour (alpha is dropped).
+int colorNumber(const QColor& color);
+// Decimal text as stored, read as vbVal() reads it ("" is black); a number
+// beyond 32 bits keeps its low 32 bits, so an unsigned system colour reads too.
 QColor colorFromNumberText(const QString& text);
 QString colorNumberText(const QColor& color);
 // "#RRGGBB" with upper-case hexadecimal digits.
 QString htmlColor(const QColor& color);
-QString htmlColorFromNumber(qint64 number);
+QString htmlColorFromNumber(int number);
 // Reads "#RRGGBB" (either case, the "#" required); nothing for any other text.
 std::optional<QColor> colorFromHtml(const QString& text);
 

@@ -1,5 +1,6 @@
 #include "core/WindowHelpers.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -118,8 +119,9 @@ TEST(ColourNumbers, RoundTripBetweenNumberTextColourAndHtml)
     EXPECT_EQ(colorNumberText(QColor(0, 128, 0)), QStringLiteral("32768"));
     EXPECT_EQ(colorFromNumberText("16711680"), QColor(0, 0, 255));
     EXPECT_EQ(colorFromNumberText(""), QColor(0, 0, 0));
-    // The flag bit of a system colour is not read as a colour.
-    EXPECT_EQ(colorFromNumber(0x80000005LL), QColor(5, 0, 0));
+    // A system colour's number, stored as unsigned decimal text, still names that system colour.
+    EXPECT_EQ(colorFromNumberText("2147483653"), colorFromNumber(int(0x80000005u)));
+    EXPECT_EQ(colorFromNumberText("-2147483643"), colorFromNumber(int(0x80000005u)));
 
     EXPECT_EQ(htmlColor(QColor(10, 171, 255)), QStringLiteral("#0AABFF"));
     EXPECT_EQ(htmlColorFromNumber(0x00FFAB0A), QStringLiteral("#0AABFF"));

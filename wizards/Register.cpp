@@ -1,0 +1,18 @@
+#include "wizards/Register.h"
+
+#include "core/EditorWindow.h"
+#include "core/Globals.h"
+#include "core/WindowRegistry.h"
+#include "wizards/frmTable.h"
+
+#include <QPointer>
+
+void registerWizardWindows()
+{
+    // Always modal with the main window as owner, whichever command opens it;
+    // each opening starts from the designed state and unloads on leaving.
+    WindowRegistry::registerOpener(QStringLiteral("frmTable"), [](WindowRegistry::ShowMode) {
+        QPointer<frmTable> window = new frmTable(EditorForm);
+        window->exec();
+    });
+}
