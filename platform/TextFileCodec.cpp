@@ -196,18 +196,28 @@ EncodedText encodeText(const QString& text, const TextFormat& format)
     out.reserve(size);
     walk(
         [&](qsizetype from, qsizetype to) {
-            for (qsizetype i = from; i < to; ++i) {
-                const char16_t c = in[i].unicode();
-                const int byte = windows1252Byte(c);
-                if (byte >= 0) {
-                    out += char(byte);
-                    continue;
+            qsizetype i = from;
+            while (i < to) {
+                // The stretch of characters that map to one byte each, written directly.
+                const qsizetype start = out.size();
+                out.resize(start + (to - i));
+                char* dst = out.data() + start;
+                qsizetype n = 0;
+                int byte = 0;
+                while (i < to && (byte = windows1252Byte(in[i].unicode())) >= 0) {
+                    dst[n++] = char(byte);
+                    ++i;
                 }
+                out.resize(start + n);
+                if (i >= to)
+                    break;
+                const char16_t c = in[i].unicode();
                 char32_t codePoint = c;
                 if (QChar::isHighSurrogate(c) && i + 1 < to && QChar::isLowSurrogate(in[i + 1].unicode())) {
                     codePoint = QChar::surrogateToUcs4(c, in[i + 1].unicode());
                     ++i;
                 }
+                ++i;
                 out += "&#" + QByteArray::number(quint32(codePoint)) + ';';
                 ++result.replacedCharacters;
             }
