@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -221,4 +223,52 @@ TEST_F(TextFileWrite, ReadFailuresAreReportedWithTheirKind)
     EXPECT_FALSE(folder.ok);
     EXPECT_EQ(FileErrorKind::Other, folder.kind);
     EXPECT_FALSE(writeFileAtomically(m_dir.path(), kNew).ok);
+}
+
+namespace {
+
+// Hands the bytes over a few at a time, as a slow pipe or a signal may.
+class TrickleOps : public FileOps {
+public:
+    int calls = 0;
+    ssize_t write(int fd, const void* data, size_t size) override
+    {
+        ++calls;
+        if (calls % 3 == 0) {
+            errno = EINTR;
+            return -1;
+        }
+        return FileOps::write(fd, data, std::min<size_t>(size, 7));
+    }
+};
+
+} // namespace
+
+TEST_F(TextFileWrite, ShortAndInterruptedWritesAreCarriedOnToTheEnd)
+{
+    TrickleOps ops;
+    ASSERT_TRUE(writeFileAtomically(m_path, kNew, ops).ok);
+    EXPECT_EQ(kNew, readAll(m_path));
+    EXPECT_GT(ops.calls, 5);
+}
+
+TEST(TextFileFullDisk, SaveOnAFullFileSystemFailsAndKeepsTheOldFile)
+{
+    QTemporaryDir dir;
+    const QByteArray mountPoint = QFile::encodeName(dir.path());
+    const QByteArray command = "mount -t tmpfs -o size=64k tmpfs '" + mountPoint + "' 2>/dev/null";
+    if (::geteuid() != 0 || std::system(command.constData()) != 0)
+        GTEST_SKIP() << "mounting a small file system needs root";
+    const QString path = dir.filePath(QStringLiteral("page.htm"));
+    const QByteArray old(40 * 1024, 'o');
+    const FileResult first = writeFileAtomically(path, old);
+    const FileResult second = writeFileAtomically(path, QByteArray(100 * 1024, 'n'));
+    const QByteArray after = readAll(path);
+    const QStringList entries = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    std::system(("umount '" + mountPoint + "'").constData());
+    ASSERT_TRUE(first.ok) << first.error.toStdString();
+    EXPECT_FALSE(second.ok);
+    EXPECT_EQ(FileErrorKind::DiskNotReady, second.kind) << second.error.toStdString();
+    EXPECT_EQ(old, after);
+    EXPECT_EQ(QStringList { QStringLiteral("page.htm") }, entries);
 }
