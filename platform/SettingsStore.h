@@ -52,7 +52,8 @@ public:
     // The process-wide store under the user's config folder, opened on first use.
     static SettingsStore& defaultStore();
     // Drops the process-wide store so that the next use reads the file again
-    // (and picks up a changed config folder).
+    // (and picks up a changed config folder). References to the old store
+    // must not be kept across this call.
     static void reloadDefault();
     // Where the process-wide store lives.
     static QString defaultFilePath();
