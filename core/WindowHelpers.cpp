@@ -3,7 +3,6 @@
 #include "core/EditorWindow.h"
 #include "core/Globals.h"
 #include "core/Settings.h"
-#include "platform/VbColor.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -45,12 +44,13 @@ void placeTwips(QWidget* widget, int left, int top, int width, int height)
 
 QColor colorFromNumber(int number)
 {
-    return VbColor::toQColor(number);
+    return QColor(number & 0xFF, (number >> 8) & 0xFF, (number >> 16) & 0xFF);
 }
 
 int colorNumber(const QColor& color)
 {
-    return VbColor::fromQColor(color);
+    const QColor rgb = color.toRgb();
+    return rgb.red() | (rgb.green() << 8) | (rgb.blue() << 16);
 }
 
 QColor colorFromNumberText(const QString& text)

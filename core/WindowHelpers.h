@@ -30,15 +30,14 @@ void placeTwips(QWidget* widget, int left, int top, int width, int height);
 
 // ---------------------------------------------------------------------------
 // Colour numbers: the stored form of a colour is the decimal text of a number
-// laid out as 0x00BBGGRR. The number itself is converted by platform/VbColor
-// (a number with the top bit set names a system colour, taken from the
-// palette); these add the stored text and the "#RRGGBB" form.
+// laid out as 0x00BBGGRR, red in the low byte. Only the low 24 bits name the
+// colour; the top byte (the flag of a system colour) is not read.
 
 QColor colorFromNumber(int number);
 // The number of a colour (alpha is dropped).
 int colorNumber(const QColor& color);
-// Decimal text as stored, read as vbVal() reads it ("" is black); a number
-// beyond 32 bits keeps its low 32 bits, so an unsigned system colour reads too.
+// Decimal text as stored, read as vbVal() reads it ("" is black), signed or
+// unsigned 32-bit.
 QColor colorFromNumberText(const QString& text);
 QString colorNumberText(const QColor& color);
 // "#RRGGBB" with upper-case hexadecimal digits.

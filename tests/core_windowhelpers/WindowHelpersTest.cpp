@@ -119,9 +119,10 @@ TEST(ColourNumbers, RoundTripBetweenNumberTextColourAndHtml)
     EXPECT_EQ(colorNumberText(QColor(0, 128, 0)), QStringLiteral("32768"));
     EXPECT_EQ(colorFromNumberText("16711680"), QColor(0, 0, 255));
     EXPECT_EQ(colorFromNumberText(""), QColor(0, 0, 0));
-    // A system colour's number, stored as unsigned decimal text, still names that system colour.
-    EXPECT_EQ(colorFromNumberText("2147483653"), colorFromNumber(int(0x80000005u)));
-    EXPECT_EQ(colorFromNumberText("-2147483643"), colorFromNumber(int(0x80000005u)));
+    // The top byte is no part of the colour, however the number was stored.
+    EXPECT_EQ(colorFromNumber(int(0x80000005u)), QColor(5, 0, 0));
+    EXPECT_EQ(colorFromNumberText("2147483653"), QColor(5, 0, 0));
+    EXPECT_EQ(colorFromNumberText("-2147483643"), QColor(5, 0, 0));
 
     EXPECT_EQ(htmlColor(QColor(10, 171, 255)), QStringLiteral("#0AABFF"));
     EXPECT_EQ(htmlColorFromNumber(0x00FFAB0A), QStringLiteral("#0AABFF"));

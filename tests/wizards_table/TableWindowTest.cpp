@@ -1,5 +1,7 @@
 #include "core/Globals.h"
 #include "core/WindowHelpers.h"
+#include "core/WindowRegistry.h"
+#include "wizards/Register.h"
 #include "wizards/frmTable.h"
 
 #include <QApplication>
@@ -7,6 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -229,6 +232,34 @@ TEST_F(TableWindow, FocusInASettingBoxSelectsItsWholeValue)
     EXPECT_EQ(box("txtTable(2)")->selectedText(), QStringLiteral("12"));
     QTest::keyClicks(box("txtTable(2)"), "3");
     EXPECT_EQ(box("txtTable(2)")->text(), QStringLiteral("3"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(TableOpener, OpensAFreshModalDialogEachTimeAndUnloadsItOnLeaving)
+{
+    registerWizardWindows();
+    for (int opening = 0; opening < 2; ++opening) {
+        bool sawFreshDialog = false;
+        bool wasModal = false;
+        QTimer::singleShot(0, [&] {
+            auto* window = qobject_cast<frmTable*>(QApplication::activeModalWidget());
+            ASSERT_NE(window, nullptr);
+            wasModal = window->isModal() && WindowRegistry::isLoaded("frmTable");
+            sawFreshDialog = window->rowCount() == 1 && window->cellBox(1, 1)->text().isEmpty();
+            // Leave something behind that a reused dialog would show next time.
+            window->rowsUp();
+            window->cellBox(1, 1)->setText("left over");
+            QTest::mouseClick(window->findChild<QPushButton*>("TWCmdCancel"), Qt::LeftButton);
+        });
+        EXPECT_TRUE(WindowRegistry::open("frmTable", WindowRegistry::ShowMode::Modal));
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(wasModal) << "opening " << opening;
+        EXPECT_TRUE(sawFreshDialog) << "opening " << opening;
+        EXPECT_FALSE(WindowRegistry::isLoaded("frmTable")) << "opening " << opening;
+    }
 }
 
 } // namespace
