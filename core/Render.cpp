@@ -1,0 +1,221 @@
+#include "core/Render.h"
+
+#include "core/CoreHooks.h"
+#include "core/EditorWindow.h"
+#include "core/Globals.h"
+#include "core/TabControls.h"
+#include "core/Undo.h"
+#include "platform/RichTextBox.h"
+
+#include <QGuiApplication>
+#include <algorithm>
+#include <climits>
+
+bool ColoringBusy = false;
+
+namespace {
+
+// The hourglass for the length of one whole-document replacement.
+class BusyPointer {
+public:
+    BusyPointer() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer() { QGuiApplication::restoreOverrideCursor(); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
+class ColoringScope {
+public:
+    ColoringScope() { ColoringBusy = true; }
+    ~ColoringScope() { ColoringBusy = false; }
+    ColoringScope(const ColoringScope&) = delete;
+    ColoringScope& operator=(const ColoringScope&) = delete;
+};
+
+int textColorNumber(const RtfStyle& style)
+{
+    return int(ColorNumberFromText(style.colors[0]));
+}
+
+std::optional<QString> buildRtf(
+    const QString& text, std::optional<ColorCodingLevel> level, RtfTrailer trailer, const RtfStyle& style)
+{
+    if (!level)
+        return std::nullopt;
+    return RtfText(text, *level, trailer, style);
+}
+
+void scrollToLine(RichTextBox& box, int firstVisibleLine)
+{
+    const int by = firstVisibleLine - box.GetFirstVisibleLine();
+    if (by != 0)
+        box.LineScroll(by);
+}
+
+RichTextBox* activeBox()
+{
+    return EditorForm ? EditorForm->txtEdit[ActiveDocument] : nullptr;
+}
+
+TabCaption* activeCaption()
+{
+    return EditorForm ? EditorForm->tabCaption[ActiveDocument] : nullptr;
+}
+
+// Whole-document replacements show the same text with new colours (or a
+// rewritten text), which is no edit of the user's: the tab's modified mark
+// is put back as it was, whatever the box's change event did.
+class ModifiedMarkKept {
+public:
+    ModifiedMarkKept()
+        : m_caption(activeCaption())
+    {
+        if (m_caption)
+            m_modified = m_caption->ForeColor() != 0;
+    }
+    ~ModifiedMarkKept()
+    {
+        if (m_caption)
+            m_caption->setForeColor(m_modified ? 255 : 0);
+    }
+    ModifiedMarkKept(const ModifiedMarkKept&) = delete;
+    ModifiedMarkKept& operator=(const ModifiedMarkKept&) = delete;
+
+private:
+    TabCaption* m_caption;
+    bool m_modified = false;
+};
+
+void renderActive(ColorCodingLevel level)
+{
+    RichTextBox* box = activeBox();
+    if (!box)
+        return;
+    BusyPointer busy;
+    ModifiedMarkKept mark;
+    rerenderCodedText(*box, WorkText, level, CurrentRtfStyle());
+}
+
+} // namespace
+
+int insertCodedText(RichTextBox& box, const QString& text, std::optional<ColorCodingLevel> level,
+    int caretBackOffset, const RtfStyle& style)
+{
+    RedrawGuard frozen(&box);
+    const auto rtf = buildRtf(text, level, RtfTrailer::Fragment, style);
+    if (rtf)
+        box.setSelRTF(*rtf);
+    else
+        box.setSelText(text);
+    // The box stops the caret at the end of its text; the start is ours.
+    const qint64 caret = std::max<qint64>(0, qint64(box.SelStart()) - caretBackOffset);
+    box.setSelStart(int(std::min<qint64>(caret, INT_MAX)));
+    box.setSelColor(textColorNumber(style));
+    return box.SelStart();
+}
+
+void setCodedText(
+    RichTextBox& box, const QString& text, std::optional<ColorCodingLevel> level, const RtfStyle& style)
+{
+    RedrawGuard frozen(&box);
+    const auto rtf = buildRtf(text, level, RtfTrailer::Document, style);
+    if (rtf)
+        box.setTextRTF(*rtf);
+    else
+        box.setText(text);
+    box.setSelStart(0);
+    scrollToLine(box, 0);
+    box.setSelColor(textColorNumber(style));
+}
+
+void rerenderCodedText(
+    RichTextBox& box, const QString& text, std::optional<ColorCodingLevel> level, const RtfStyle& style)
+{
+    RedrawGuard frozen(&box);
+    const int start = box.SelStart();
+    const int length = box.SelLength();
+    const int firstVisible = box.GetFirstVisibleLine();
+    setCodedText(box, text, level, style);
+    // The caret first: putting it back may scroll it into view, and the
+    // view's own place is what the user was looking at.
+    box.setSelStart(start);
+    if (length > 0)
+        box.setSelLength(length);
+    scrollToLine(box, firstVisible);
+}
+
+std::optional<ColorCodingLevel> ColorLevel()
+{
+    if (!EditorForm)
+        return std::nullopt;
+    for (int item = 0; item < 3; ++item) {
+        const QAction* mark = EditorForm->mnuOptionsColorItem[item];
+        if (mark && mark->isChecked())
+            return ColorCodingLevel(item);
+    }
+    return std::nullopt;
+}
+
+void InsertGeneratedText()
+{
+    RichTextBox* box = activeBox();
+    if (!box)
+        return;
+    const int caret = insertCodedText(*box, WorkText, ColorLevel(), CaretBackOffset, CurrentRtfStyle());
+    EditorForm->setUndoEnabled(true);
+    PushUndoSnapshot();
+    UndoTables.setCaret(UndoDocument, UndoLevel, QString::number(caret));
+}
+
+void RecolorDocument()
+{
+    RichTextBox* box = activeBox();
+    if (!box)
+        return;
+    ColoringScope coloring;
+    BusyPointer busy;
+    ModifiedMarkKept mark;
+    PushUndoSnapshot();
+    // At None the document is plain text in the box's own colour; the None
+    // pass is only for insertions and the explicit renders.
+    std::optional<ColorCodingLevel> level = ColorLevel();
+    if (level == ColorCodingLevel::None)
+        level.reset();
+    setCodedText(*box, WorkText, level, CurrentRtfStyle());
+}
+
+void RecolorDocumentKeepingView()
+{
+    RichTextBox* box = activeBox();
+    if (!box)
+        return;
+    RedrawGuard frozen(box);
+    const int start = box->SelStart();
+    const int length = box->SelLength();
+    const int firstVisible = box->GetFirstVisibleLine();
+    RecolorDocument();
+    box->setSelStart(start);
+    if (length > 0)
+        box->setSelLength(length);
+    scrollToLine(*box, firstVisible);
+}
+
+void RenderNone()
+{
+    renderActive(ColorCodingLevel::None);
+}
+
+void RenderMinimal()
+{
+    renderActive(ColorCodingLevel::Minimal);
+}
+
+void RenderFull()
+{
+    renderActive(ColorCodingLevel::Full);
+}
+
+void registerColourHooks()
+{
+    coreHooks().BuildColorTable = [] { BuildColorTable(); };
+}

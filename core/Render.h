@@ -1,0 +1,71 @@
+#pragma once
+// The one road by which generated markup and whole-document rewrites reach an
+// editing box: the text is colour-coded at a level, handed to the box in one
+// change with redraw off (RedrawGuard, so it always comes back on), and the caret, view and modified mark end
+// where the callers rely on them to be.
+//
+// The work is done on a given box (the functions in the first group), so the
+// validator's result view and the tests use it without the main window; the
+// routines of the second group run it over WorkText, CaretBackOffset and the
+// active document of the main window.
+#include "core/Rtf.h"
+
+#include <optional>
+
+class RichTextBox;
+
+// True while RecolorDocument replaces a document; the box's change handler
+// skips its line-status update meanwhile.
+extern bool ColoringBusy;
+
+// ---- on a given box ----
+
+// Puts `text` over the selection, coded at `level` (as plain text when there
+// is no level or the RTF could not be built), sets the typing colour to the
+// style's text colour and puts the caret `caretBackOffset` positions before
+// the end of the insertion, within [0, end of text]. Returns the caret.
+int insertCodedText(RichTextBox& box, const QString& text, std::optional<ColorCodingLevel> level,
+    int caretBackOffset, const RtfStyle& style);
+
+// Replaces the whole text, coded at `level` (plain text when there is no
+// level or the RTF could not be built, so no line break is ever lost), sets
+// the typing colour; caret at 0 and view at the top afterwards.
+void setCodedText(
+    RichTextBox& box, const QString& text, std::optional<ColorCodingLevel> level, const RtfStyle& style);
+
+// As setCodedText, but the caret, the selection and the first visible line
+// are put back as they were (clamped to the new text).
+void rerenderCodedText(
+    RichTextBox& box, const QString& text, std::optional<ColorCodingLevel> level, const RtfStyle& style);
+
+// ---- over the active document ----
+
+// The level that the Options > Color Coding marks choose (the first ticked of
+// None, Minimal, Full); nothing when none is ticked or there is no main window.
+std::optional<ColorCodingLevel> ColorLevel();
+
+// Inserts WorkText at the caret of the active document (over its selection)
+// at the menu's level; the caret ends CaretBackOffset positions before the
+// end of the insertion. Enables Undo and takes a snapshot of the text after
+// the insertion with the caret. WorkText and CaretBackOffset are left as they
+// are; the box's change event marks the document modified.
+void InsertGeneratedText();
+
+// Replaces the active document's text by WorkText at the menu's level (plain
+// text at None) after a snapshot of the text it replaces. The caret ends at 0
+// and the view at the top; the tab's modified mark stays as it was.
+void RecolorDocument();
+
+// RecolorDocument with the caret, selection and first visible line put back:
+// the re-render after typing when the caret went to another line.
+void RecolorDocumentKeepingView();
+
+// Replace the active document's text by WorkText with the named level,
+// whatever the menu says, keeping the caret, the view and the modified mark.
+// No snapshot.
+void RenderNone();
+void RenderMinimal();
+void RenderFull();
+
+// Plugs the colour table into the main window's load.
+void registerColourHooks();
