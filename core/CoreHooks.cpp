@@ -1,0 +1,7 @@
+#include "core/CoreHooks.h"
+
+CoreHooks& coreHooks()
+{
+    static CoreHooks hooks;
+    return hooks;
+}

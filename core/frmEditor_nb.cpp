@@ -1,0 +1,16 @@
+#include "core/frmEditor_nb.h"
+
+#include "core/Layout.h"
+
+#include <QFrame>
+
+frmEditor_nb::frmEditor_nb(QWidget* parent) : EditorWindow(QStringLiteral("frmEditor_nb"), parent)
+{
+    Layout::placeDesignControls(*this);
+    picTabContainer[0]->raise();
+}
+
+QString frmEditor_nb::caption() const
+{
+    return EditorWindow::caption() + QStringLiteral("nb");
+}
