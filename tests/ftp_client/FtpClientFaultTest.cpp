@@ -1,0 +1,237 @@
+// Bad input and broken servers: each ends in an error event, the session
+// stays usable where it can, and a partial download is never reported done.
+#include "FtpTestSupport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Codes = std::pair<int, int>;
+
+struct Session {
+    explicit Session(FtpServerOptions options = {}, bool passive = true)
+        : server(options)
+    {
+        setUpLogin(client, server, passive);
+    }
+    bool login()
+    {
+        client.Connect();
+        return rec.next().codes() == Codes(5, 0);
+    }
+    QTemporaryDir local;
+    FtpServerFixture server;
+    ftp::FtpClient client;
+    ClientRecorder rec { client };
+};
+
+TEST(FtpClientFaults, WrongPasswordFailsTheConnect)
+{
+    Session s;
+    ASSERT_TRUE(s.server.isRunning());
+    s.client.setLoginPassword("wrong");
+    s.client.Connect();
+    EXPECT_EQ(s.rec.next().codes(), Codes(5, 20530));
+    EXPECT_FALSE(s.client.isConnected());
+    for (const QString& line : s.rec.protocol)
+        EXPECT_FALSE(line.contains("wrong")) << line.toStdString();
+}
+
+TEST(FtpClientFaults, RefusalOfEachCommandReachesItsEventAndTheSessionGoesOn)
+{
+    Session s;
+    ASSERT_TRUE(s.login());
+    ASSERT_TRUE(QDir(s.server.root()).mkdir("exists"));
+    ftp::FtpClient& c = s.client;
+    struct Case {
+        const char* what;
+        std::function<void()> request;
+        Codes expected;
+    };
+    const std::vector<Case> cases = {
+        { "CWD to a missing folder", [&] { c.ChangeDir("missing"); }, { 4, 20550 } },
+        { "MKD of an existing folder", [&] { c.setRemoteDirectory("exists"), c.MakeDir(); }, { 6, 20550 } },
+        { "RMD of a missing folder", [&] { c.setRemoteDirectory("missing"), c.RemoveDir(); }, { 8, 20550 } },
+        { "DELE of a missing file", [&] { c.setTargetFile("missing.htm"), c.DeleteFile(); }, { 7, 20550 } },
+        { "RNFR of a missing file", [&] { c.Rename("missing.htm", "new.htm"); }, { 19, 20550 } },
+        { "LIST of a missing path", [&] { c.setListArgument("missing"), c.List(); }, { 11, 20550 } },
+        { "RETR of a missing file",
+            [&] { c.setSourceFile("missing.htm"), c.setTargetFile(s.local.filePath("m.htm")), c.GetFile(); },
+            { 12, 20550 } },
+        { "STOR into a missing folder",
+            [&] {
+                writeFile(s.local.filePath("up.htm"), "x");
+                c.setSourceFile(s.local.filePath("up.htm")), c.setTargetFile("missing/up.htm"), c.PutFile();
+            },
+            { 15, 20550 } },
+        { "unknown raw command", [&] { c.SendCommand("XYZZY"); }, { 22, 20500 } },
+        { "raw command with a bad argument", [&] { c.SendCommand("SITE chmod 999 nothing"); },
+            { 22, 20501 } },
+    };
+    for (const Case& k : cases) {
+        k.request();
+        const Done d = s.rec.next();
+        EXPECT_EQ(d.codes(), k.expected) << k.what << ": " << d;
+        EXPECT_FALSE(d.text.isEmpty()) << k.what;
+        c.PrintDir();
+        EXPECT_EQ(s.rec.next().codes(), Codes(10, 0)) << "after " << k.what;
+    }
+    c.setListArgument("");
+    EXPECT_FALSE(QFileInfo::exists(s.local.filePath("m.htm")));
+}
+
+TEST(FtpClientFaults, ServerBusyReplyFailsTheConnect)
+{
+    Session first({ .maxConnections = 1 });
+    ASSERT_TRUE(first.login());
+    ftp::FtpClient second;
+    ClientRecorder rec(second);
+    setUpLogin(second, first.server, true);
+    second.Connect();
+    const Done d = rec.next();
+    EXPECT_EQ(d.codes(), Codes(5, 20421)) << d;
+}
+
+TEST(FtpClientFaults, UnreachableServerAndBadAddressFailTheConnect)
+{
+    ftp::FtpClient client;
+    ClientRecorder rec(client);
+    client.setHostAddress("127.0.0.1:1");
+    client.Connect();
+    EXPECT_EQ(rec.next().codes(), Codes(5, 10061));
+    client.setHostAddress("127.0.0.1:99999");
+    client.Connect();
+    EXPECT_EQ(rec.next().codes(), Codes(5, 11001));
+    client.setHostAddress("no-such-host.invalid");
+    client.Connect();
+    EXPECT_EQ(rec.next().codes(), Codes(5, 11001));
+}
+
+TEST(FtpClientFaults, RefusedDataConnectionFailsTheListingButNotTheSession)
+{
+    Session s({ .refuseDataConnections = true });
+    ASSERT_TRUE(s.login());
+    s.client.List();
+    const Done d = s.rec.next();
+    EXPECT_EQ(d.codes(), Codes(11, 10061)) << d;
+    s.client.PrintDir();
+    EXPECT_EQ(s.rec.next().codes(), Codes(10, 0));
+}
+
+TEST(FtpClientFaults, ServerDyingMidDownloadIsNoSuccessAndLeavesNoFile)
+{
+    Session s({ .throttleBytesPerSecond = 256 * 1024 });
+    ASSERT_TRUE(s.login());
+    ASSERT_TRUE(writeFile(s.server.rootPath("big.bin"), QByteArray(4 * 1024 * 1024, 'b')));
+    ASSERT_TRUE(writeFile(s.local.filePath("big.bin"), "previous version"));
+    s.client.setSourceFile("big.bin");
+    s.client.setTargetFile(s.local.filePath("big.bin"));
+    s.client.GetFile();
+    ASSERT_TRUE(ClientRecorder::waitUntil([&] { return !s.rec.progress.empty(); }, 10000));
+    s.server.kill();
+    const Done d = s.rec.next();
+    EXPECT_EQ(d.codes(), Codes(12, 10054)) << d;
+    EXPECT_EQ(readAll(s.local.filePath("big.bin")), QByteArray("previous version"));
+    EXPECT_EQ(QDir(s.local.path()).entryList(QDir::Files), QStringList({ "big.bin" }));
+    s.client.Disconnect();
+    EXPECT_EQ(s.rec.next().codes(), Codes(9, 0));
+}
+
+TEST(FtpClientFaults, StalledServerTimesOutWithAClearError)
+{
+    Session s;
+    ASSERT_TRUE(s.login());
+    s.client.setTimeoutMs(800);
+    s.server.pause();
+    s.client.PrintDir();
+    const Done d = s.rec.next(5000);
+    EXPECT_EQ(d.codes(), Codes(10, 10060)) << d;
+    EXPECT_TRUE(d.text.contains("did not answer")) << d;
+    s.client.PrintDir();
+    EXPECT_EQ(s.rec.next().codes(), Codes(10, 10038));
+    s.client.Disconnect();
+    EXPECT_EQ(s.rec.next().codes(), Codes(9, 0));
+}
+
+TEST(FtpClientFaults, ServerStallingBeforeItsGreetingTimesOut)
+{
+    Session s;
+    s.client.setTimeoutMs(800);
+    s.server.pause();
+    s.client.Connect();
+    EXPECT_EQ(s.rec.next(5000).codes(), Codes(5, 10060));
+}
+
+TEST(FtpClientFaults, DownloadStallingMidFileIsNoSuccessAndLeavesNoFile)
+{
+    Session s({ .throttleBytesPerSecond = 256 * 1024 });
+    ASSERT_TRUE(s.login());
+    ASSERT_TRUE(writeFile(s.server.rootPath("big.bin"), QByteArray(4 * 1024 * 1024, 'b')));
+    s.client.setTimeoutMs(800);
+    s.client.setSourceFile("big.bin");
+    s.client.setTargetFile(s.local.filePath("big.bin"));
+    s.client.GetFile();
+    ASSERT_TRUE(ClientRecorder::waitUntil([&] { return !s.rec.progress.empty(); }, 10000));
+    s.server.pause();
+    EXPECT_EQ(s.rec.next(5000).codes(), Codes(12, 10060));
+    EXPECT_TRUE(QDir(s.local.path()).entryList(QDir::Files).isEmpty());
+    s.server.resume();
+}
+
+class FtpClientAbort : public ::testing::TestWithParam<bool> { };
+
+TEST_P(FtpClientAbort, AbortedDownloadGivesNoEventAndLateRepliesAreSkipped)
+{
+    Session s({ .throttleBytesPerSecond = 256 * 1024 }, GetParam());
+    ASSERT_TRUE(s.login());
+    ASSERT_TRUE(writeFile(s.server.rootPath("big.bin"), QByteArray(4 * 1024 * 1024, 'b')));
+    s.client.setSourceFile("big.bin");
+    s.client.setTargetFile(s.local.filePath("big.bin"));
+    s.client.GetFile();
+    ASSERT_TRUE(ClientRecorder::waitUntil([&] { return !s.rec.progress.empty(); }, 10000));
+    s.client.Abort();
+    EXPECT_TRUE(s.rec.nothingMoreFor(1000));
+    EXPECT_TRUE(QDir(s.local.path()).entryList(QDir::Files).isEmpty());
+    s.client.PrintDir();
+    const Done d = s.rec.next();
+    EXPECT_EQ(d.codes(), Codes(10, 0)) << d;
+    EXPECT_EQ(s.client.RemoteDirectory(), QString("/"));
+    s.client.List();
+    EXPECT_EQ(s.rec.next().codes(), Codes(11, 0));
+}
+
+TEST_P(FtpClientAbort, AbortedUploadGivesNoEventAndTheSessionGoesOn)
+{
+    Session s({ .throttleBytesPerSecond = 256 * 1024 }, GetParam());
+    ASSERT_TRUE(s.login());
+    ASSERT_TRUE(writeFile(s.local.filePath("up.bin"), QByteArray(8 * 1024 * 1024, 'u')));
+    s.client.setSourceFile(s.local.filePath("up.bin"));
+    s.client.setTargetFile("up.bin");
+    s.client.PutFile();
+    ASSERT_TRUE(ClientRecorder::waitUntil([&] { return !s.rec.progress.empty(); }, 10000));
+    s.client.Abort();
+    EXPECT_TRUE(s.rec.nothingMoreFor(1000));
+    s.client.SendCommand("NOOP");
+    EXPECT_EQ(s.rec.next().codes(), Codes(22, 0));
+    s.client.Disconnect();
+    EXPECT_EQ(s.rec.next().codes(), Codes(9, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, FtpClientAbort, ::testing::Values(true, false),
+    [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Passive" : "Active"; });
+
+TEST(FtpClientFaults, DisconnectCompletesOnADeadConnection)
+{
+    Session s;
+    ASSERT_TRUE(s.login());
+    s.server.pause();
+    s.client.setTimeoutMs(5000);
+    s.client.Disconnect();
+    EXPECT_EQ(s.rec.next(6000).codes(), Codes(9, 0));
+    EXPECT_FALSE(s.client.isConnected());
+}
+
+} // namespace
