@@ -21,7 +21,7 @@ struct SingleByte {
 const SingleByte* singleByte(const QByteArray& name)
 {
     static const auto make = [](const char16_t* upper) {
-        SingleByte table{upper, {}};
+        SingleByte table { upper, {} };
         for (int i = 0; i < 128; ++i)
             table.reverse.insert(upper[i], char(0x80 + i));
         return table;
@@ -63,8 +63,7 @@ void appendReference(QByteArray& out, char32_t code, int* referenced)
 
 // Walks the text by code points; `fits` says whether a code point has a byte
 // form and appends it.
-template <typename Fits>
-QByteArray encodeByCodePoint(const QString& text, int* referenced, Fits fits)
+template <typename Fits> QByteArray encodeByCodePoint(const QString& text, int* referenced, Fits fits)
 {
     QByteArray out;
     out.reserve(text.size() + text.size() / 8);
@@ -85,9 +84,8 @@ QByteArray encodeByCodePoint(const QString& text, int* referenced, Fits fits)
 
 bool isKnown(const QByteArray& name)
 {
-    static const QByteArray names[] = {"raw",     "ascii",  "latin0", "latin1",  "utf8",
-                                       "iso2022", "mac",    "win1252", "ibm858", "utf16le",
-                                       "utf16be", "utf16",  "big5",   "shiftjis"};
+    static const QByteArray names[] = { "raw", "ascii", "latin0", "latin1", "utf8", "iso2022", "mac",
+        "win1252", "ibm858", "utf16le", "utf16be", "utf16", "big5", "shiftjis" };
     for (const auto& known : names)
         if (known == name)
             return true;
@@ -103,8 +101,7 @@ QByteArray encode(const QString& text, const QByteArray& name, int* referenced)
         return text.toUtf8();
     if (name == "utf16le" || name == "utf16be" || name == "utf16") {
         QStringEncoder encoder(name == "utf16le" ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
-                               name == "utf16" ? QStringConverter::Flag::WriteBom
-                                               : QStringConverter::Flag::Default);
+            name == "utf16" ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
         return encoder.encode(text);
     }
     // ISO-2022 is stateful; plain ASCII with references is always valid in it.

@@ -2,6 +2,7 @@
 
 #include "platform/TidyCharset.h"
 
+#include <QSet>
 #include <tidy/tidy.h>
 #include <tidy/tidybuffio.h>
 
@@ -11,10 +12,12 @@ namespace {
 // also those its own output would leave out, so the callback applies the
 // same rules the library applies before printing: muted messages, the
 // show-errors limit (counted the way the library counts), quiet, show-info
-// and show-warnings.
+// and show-warnings. The mute list is read from the options: 5.6 decides a
+// message's muted flag only after the callback, which sees an unset value.
 struct Collector {
     QStringList errors, warnings, info, config, summary, footnotes;
     QString doctypeGiven, contentLooks;
+    QSet<QByteArray> muted;
     ulong showErrors = 6;
     bool quiet = false, showInfo = true, showWarnings = true;
     ulong errorCount = 0;
@@ -22,7 +25,7 @@ struct Collector {
 
 bool visible(const Collector& c, TidyMessage m, TidyReportLevel level, uint code)
 {
-    if (tidyGetMessageIsMuted(m))
+    if (!c.muted.isEmpty() && c.muted.contains(QByteArray(tidyGetMessageKey(m))))
         return false;
     if (level <= TidyFatal && c.errorCount >= c.showErrors)
         return false;
@@ -122,7 +125,8 @@ TidyRunResult TidyObject::TidyMemToMem(const QString& text)
     TidyRunResult result;
     if (!m_options.pendingError().isEmpty()) {
         result.ok = false;
-        result.error = QStringLiteral("The configuration file could not be used: %1").arg(m_options.pendingError());
+        result.error
+            = QStringLiteral("The configuration file could not be used: %1").arg(m_options.pendingError());
         return result;
     }
 
@@ -140,6 +144,11 @@ TidyRunResult TidyObject::TidyMemToMem(const QString& text)
     collector.quiet = tidyOptGetBool(tdoc, TidyQuiet);
     collector.showInfo = tidyOptGetBool(tdoc, TidyShowInfo);
     collector.showWarnings = tidyOptGetBool(tdoc, TidyShowWarnings);
+    if (ctmbstr mute = tidyOptGetValue(tdoc, TidyMuteReports)) {
+        for (const QByteArray& key : QByteArray(mute).replace(',', ' ').split(' '))
+            if (!key.isEmpty())
+                collector.muted.insert(key.toUpper());
+    }
 
     const QByteArray inEncoding = tidyOptGetEncName(tdoc, TidyInCharEncoding);
     const QByteArray outEncoding = tidyOptGetEncName(tdoc, TidyOutCharEncoding);
@@ -206,7 +215,8 @@ TidyRunResult TidyObject::TidyMemToMem(const QString& text)
                                     .arg(errors)
                                     .arg(errors == 1 ? QStringLiteral("error") : QStringLiteral("errors"));
     } else {
-        result.noOutputReason = QStringLiteral("No corrected text: the options ask HTML Tidy not to write markup.");
+        result.noOutputReason
+            = QStringLiteral("No corrected text: the options ask HTML Tidy not to write markup.");
     }
     return result;
 }
@@ -242,6 +252,7 @@ void TidyObject::buildComments(int inputLength, const QByteArray& inEncoding, co
     for (const auto& note : m_footnotes)
         tail << note.trimmed();
 
-    m_comments = title + QLatin1String("\r\n") + details + QLatin1String("\r\n") + crlf(body.join(QLatin1Char('\n')))
-        + QLatin1String("\r\n") + QLatin1Char('\n') + crlf(tail.join(QLatin1String("\n\n"))) + QLatin1String("\r\n");
+    m_comments = title + QLatin1String("\r\n") + details + QLatin1String("\r\n")
+        + crlf(body.join(QLatin1Char('\n'))) + QLatin1String("\r\n") + QLatin1Char('\n')
+        + crlf(tail.join(QLatin1String("\n\n"))) + QLatin1String("\r\n");
 }

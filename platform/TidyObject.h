@@ -70,11 +70,11 @@ private:
     TidyOptions m_options;
     QStringList m_errors;
     QStringList m_warnings;
-    QStringList m_info;      // TidyInfo messages other than the two below
-    QString m_doctypeGiven;  // "Doctype given is ..."
-    QString m_contentLooks;  // "Document content looks like ..."
-    QStringList m_config;    // option problems libtidy reported during the run
-    QStringList m_summary;   // "Tidy found ...", "This document has errors ..."
+    QStringList m_info; // TidyInfo messages other than the two below
+    QString m_doctypeGiven; // "Doctype given is ..."
+    QString m_contentLooks; // "Document content looks like ..."
+    QStringList m_config; // option problems libtidy reported during the run
+    QStringList m_summary; // "Tidy found ...", "This document has errors ..."
     QStringList m_footnotes; // explanations and the library's general notes
     QString m_comments;
     int m_referenced = 0;

@@ -1,17 +1,18 @@
 #include "platform/TidyOptions.h"
 
+#include <QFile>
+#include <QStringDecoder>
+#include <cmath>
+#include <optional>
 #include <tidy/tidy.h>
 #include <tidy/tidybuffio.h>
 
-#include <QFile>
-#include <QStringDecoder>
-
-#include <cmath>
-#include <optional>
-
 namespace {
 
-TidyDoc doc(TidyDocHandle handle) { return reinterpret_cast<TidyDoc>(handle); }
+TidyDoc doc(TidyDocHandle handle)
+{
+    return reinterpret_cast<TidyDoc>(handle);
+}
 
 // libtidy stops listing messages after this many errors, and after that even
 // the warnings; the validator lists every message, so the engine's default
@@ -20,50 +21,50 @@ constexpr ulong kShowErrorsLimit = 1000000;
 
 using K = TidyValueKind;
 const std::vector<TidyOptionRow> kTable = {
-    {"Doctype", "doctype", "doctype", K::Text},
-    {"TidyMark", "tidy-mark", "tidy-mark", K::Switch},
-    {"HideEndtags", "omit-optional-tags", "hide-endtags", K::Switch},
-    {"Enclosetext", "enclose-text", "enclose-text", K::Switch},
-    {"EncloseBlockText", "enclose-block-text", "enclose-block-text", K::Switch},
-    {"NewEmptyTags", "new-empty-tags", "new-empty-tags", K::Text},
-    {"NewInlineTags", "new-inline-tags", "new-inline-tags", K::Text},
-    {"NewBlockLevelTags", "new-blocklevel-tags", "new-blocklevel-tags", K::Text},
-    {"NewPreTags", "new-pre-tags", "new-pre-tags", K::Text},
-    {"Clean", "clean", "clean", K::Switch},
+    { "Doctype", "doctype", "doctype", K::Text },
+    { "TidyMark", "tidy-mark", "tidy-mark", K::Switch },
+    { "HideEndtags", "omit-optional-tags", "hide-endtags", K::Switch },
+    { "Enclosetext", "enclose-text", "enclose-text", K::Switch },
+    { "EncloseBlockText", "enclose-block-text", "enclose-block-text", K::Switch },
+    { "NewEmptyTags", "new-empty-tags", "new-empty-tags", K::Text },
+    { "NewInlineTags", "new-inline-tags", "new-inline-tags", K::Text },
+    { "NewBlockLevelTags", "new-blocklevel-tags", "new-blocklevel-tags", K::Text },
+    { "NewPreTags", "new-pre-tags", "new-pre-tags", K::Text },
+    { "Clean", "clean", "clean", K::Switch },
     // 5.6 has no way to drop font and center without a replacement.
-    {"DropFontTags", nullptr, "drop-font-tags", K::Switch},
-    {"LogicalEmphasis", "logical-emphasis", "logical-emphasis", K::Switch},
-    {"DropEmptyParas", "drop-empty-paras", "drop-empty-paras", K::Switch},
-    {"Word2000", "word-2000", "word-2000", K::Switch},
-    {"FixBadComments", "fix-bad-comments", "fix-bad-comments", K::Switch},
-    {"FixBackslash", "fix-backslash", "fix-backslash", K::Switch},
-    {"AltText", "alt-text", "alt-text", K::Text},
-    {"CharEncoding", "char-encoding", "char-encoding", K::Encoding},
-    {"NumericEntities", "numeric-entities", "numeric-entities", K::Switch},
-    {"QuoteMarks", "quote-marks", "quote-marks", K::Switch},
-    {"QuoteNbsp", "quote-nbsp", "quote-nbsp", K::Switch},
-    {"QuoteAmpersand", "quote-ampersand", "quote-ampersand", K::Switch},
-    {"Indent", "indent", "indent", K::Indent},
-    {"IndentSpaces", "indent-spaces", "indent-spaces", K::Number},
-    {"TabSize", "tab-size", "tab-size", K::Number},
-    {"Wrap", "wrap", "wrap", K::Number},
-    {"IndentAttributes", "indent-attributes", "indent-attributes", K::Switch},
-    {"WrapAttributes", "wrap-attributes", "wrap-attributes", K::Switch},
-    {"WrapScriptLiterals", "wrap-script-literals", "wrap-script-literals", K::Switch},
-    {"WrapAsp", "wrap-asp", "wrap-asp", K::Switch},
-    {"WrapJste", "wrap-jste", "wrap-jste", K::Switch},
-    {"WrapPhp", "wrap-php", "wrap-php", K::Switch},
-    {"BreakBeforeBr", "break-before-br", "break-before-br", K::Switch},
-    {"UppercaseTags", "uppercase-tags", "uppercase-tags", K::Switch},
-    {"UppercaseAttributes", "uppercase-attributes", "uppercase-attributes", K::Switch},
-    {"ShowWarnings", "show-warnings", "show-warnings", K::Switch},
+    { "DropFontTags", nullptr, "drop-font-tags", K::Switch },
+    { "LogicalEmphasis", "logical-emphasis", "logical-emphasis", K::Switch },
+    { "DropEmptyParas", "drop-empty-paras", "drop-empty-paras", K::Switch },
+    { "Word2000", "word-2000", "word-2000", K::Switch },
+    { "FixBadComments", "fix-bad-comments", "fix-bad-comments", K::Switch },
+    { "FixBackslash", "fix-backslash", "fix-backslash", K::Switch },
+    { "AltText", "alt-text", "alt-text", K::Text },
+    { "CharEncoding", "char-encoding", "char-encoding", K::Encoding },
+    { "NumericEntities", "numeric-entities", "numeric-entities", K::Switch },
+    { "QuoteMarks", "quote-marks", "quote-marks", K::Switch },
+    { "QuoteNbsp", "quote-nbsp", "quote-nbsp", K::Switch },
+    { "QuoteAmpersand", "quote-ampersand", "quote-ampersand", K::Switch },
+    { "Indent", "indent", "indent", K::Indent },
+    { "IndentSpaces", "indent-spaces", "indent-spaces", K::Number },
+    { "TabSize", "tab-size", "tab-size", K::Number },
+    { "Wrap", "wrap", "wrap", K::Number },
+    { "IndentAttributes", "indent-attributes", "indent-attributes", K::Switch },
+    { "WrapAttributes", "wrap-attributes", "wrap-attributes", K::Switch },
+    { "WrapScriptLiterals", "wrap-script-literals", "wrap-script-literals", K::Switch },
+    { "WrapAsp", "wrap-asp", "wrap-asp", K::Switch },
+    { "WrapJste", "wrap-jste", "wrap-jste", K::Switch },
+    { "WrapPhp", "wrap-php", "wrap-php", K::Switch },
+    { "BreakBeforeBr", "break-before-br", "break-before-br", K::Switch },
+    { "UppercaseTags", "uppercase-tags", "uppercase-tags", K::Switch },
+    { "UppercaseAttributes", "uppercase-attributes", "uppercase-attributes", K::Switch },
+    { "ShowWarnings", "show-warnings", "show-warnings", K::Switch },
 };
 
 const std::vector<TidyLegacyName> kLegacy = {
-    {"hide-endtags", "omit-optional-tags"},
-    {"drop-font-tags", nullptr},
-    {"split", nullptr},
-    {"slide-style", nullptr},
+    { "hide-endtags", "omit-optional-tags" },
+    { "drop-font-tags", nullptr },
+    { "split", nullptr },
+    { "slide-style", nullptr },
 };
 
 const TidyOptionRow* rowFor(const QString& property)
@@ -107,7 +108,10 @@ Bool TIDY_CALL prototypeMessage(TidyMessage message)
     return no;
 }
 
-void TIDY_CALL appendByte(void* sinkData, byte b) { static_cast<QByteArray*>(sinkData)->append(char(b)); }
+void TIDY_CALL appendByte(void* sinkData, byte b)
+{
+    static_cast<QByteArray*>(sinkData)->append(char(b));
+}
 
 // Decimal text or a number; a fraction is cut off. Nothing when negative or not a number.
 std::optional<ulong> wholeNumber(const QVariant& value)
@@ -125,12 +129,18 @@ std::optional<ulong> wholeNumber(const QVariant& value)
 
 } // namespace
 
-const std::vector<TidyOptionRow>& tidyOptionTable() { return kTable; }
-const std::vector<TidyLegacyName>& tidyLegacyNames() { return kLegacy; }
+const std::vector<TidyOptionRow>& tidyOptionTable()
+{
+    return kTable;
+}
+const std::vector<TidyLegacyName>& tidyLegacyNames()
+{
+    return kLegacy;
+}
 
 QByteArray tidyEncodingName(int number)
 {
-    static const char* names[] = {"raw", "ascii", "latin1", "utf8", "iso2022", "mac"};
+    static const char* names[] = { "raw", "ascii", "latin1", "utf8", "iso2022", "mac" };
     if (number < 0 || number > 5)
         return {};
     return names[number];
@@ -150,7 +160,10 @@ TidyOptions::~TidyOptions()
     tidyRelease(doc(m_doc));
 }
 
-void TidyOptions::applyEngineDefaults() { tidyOptSetInt(doc(m_doc), TidyShowErrors, kShowErrorsLimit); }
+void TidyOptions::applyEngineDefaults()
+{
+    tidyOptSetInt(doc(m_doc), TidyShowErrors, kShowErrorsLimit);
+}
 
 void TidyOptions::Reset()
 {
@@ -174,8 +187,8 @@ TidyOptionResult TidyOptions::parseValue(const char* tidyName, const QByteArray&
     if (tidyOptParseValue(doc(m_doc), tidyName, value.constData()))
         return {};
     QString why = last->isEmpty() ? QStringLiteral("HTML Tidy refused the value") : *last;
-    return TidyOptionResult::failure(QStringLiteral("%1: \"%2\": %3")
-                                         .arg(QLatin1String(tidyName), QString::fromUtf8(value), why));
+    return TidyOptionResult::failure(
+        QStringLiteral("%1: \"%2\": %3").arg(QLatin1String(tidyName), QString::fromUtf8(value), why));
 }
 
 TidyOptionResult TidyOptions::setSwitch(const char* tidyName, bool on)
@@ -224,11 +237,12 @@ TidyOptionResult TidyOptions::set(const QString& property, const QVariant& value
     case K::Text: {
         const QByteArray text = translateValue(row->tidyName, value.toString().toUtf8());
         if (tidyOptGetType(option) == TidyString) {
+            // Cleared means back to no value at all: an empty alt-text would
+            // still count as set and quietly fill every missing alt.
             if (text.isEmpty()) {
-                tidyOptSetValue(doc(m_doc), id, "");
+                tidyOptResetToDefault(doc(m_doc), id);
                 return {};
             }
-            return parseValue(row->tidyName, text);
         }
         return parseValue(row->tidyName, text);
     }
@@ -246,7 +260,7 @@ TidyOptionResult TidyOptions::set(const QString& property, const QVariant& value
     case K::Indent: {
         bool ok = false;
         const int number = value.toInt(&ok);
-        static const char* picks[] = {"no", "yes", "auto"};
+        static const char* picks[] = { "no", "yes", "auto" };
         if (!ok || number < 0 || number > 2)
             return TidyOptionResult::failure(
                 QStringLiteral("Indent: %1 is not 0, 1 or 2").arg(value.toString()));
@@ -300,9 +314,18 @@ QVariant TidyOptions::value(const QString& property) const
     return {};
 }
 
-int TidyOptions::IndentSpaces() const { return value(QStringLiteral("IndentSpaces")).toInt(); }
-int TidyOptions::TabSize() const { return value(QStringLiteral("TabSize")).toInt(); }
-int TidyOptions::Wrap() const { return value(QStringLiteral("Wrap")).toInt(); }
+int TidyOptions::IndentSpaces() const
+{
+    return value(QStringLiteral("IndentSpaces")).toInt();
+}
+int TidyOptions::TabSize() const
+{
+    return value(QStringLiteral("TabSize")).toInt();
+}
+int TidyOptions::Wrap() const
+{
+    return value(QStringLiteral("Wrap")).toInt();
+}
 
 TidyOptionResult TidyOptions::setByTidyName(const QString& nameText, const QString& valueText)
 {
@@ -323,7 +346,7 @@ TidyOptionResult TidyOptions::setByTidyName(const QString& nameText, const QStri
     }
     const QByteArray value = translateValue(name, valueText.trimmed().toUtf8());
     if (value.isEmpty() && tidyOptGetType(tidyGetOptionByName(doc(m_doc), name.constData())) == TidyString) {
-        tidyOptSetValue(doc(m_doc), tidyOptGetIdForName(name.constData()), "");
+        tidyOptResetToDefault(doc(m_doc), tidyOptGetIdForName(name.constData()));
         return {};
     }
     return parseValue(name.constData(), value);
@@ -356,7 +379,8 @@ TidyOptionResult TidyOptions::Load(const QString& path)
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
         const QString trimmed = line.trimmed();
-        if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#')) || trimmed.startsWith(QLatin1String("//")))
+        if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#'))
+            || trimmed.startsWith(QLatin1String("//")))
             continue;
         if (line.at(0).isSpace() && !entries.empty()) {
             entries.back().value += QLatin1Char(' ') + trimmed;
@@ -371,7 +395,7 @@ TidyOptionResult TidyOptions::Load(const QString& path)
             problems << QStringLiteral("line %1: \"%2\" is not an option line").arg(i + 1).arg(trimmed);
             continue;
         }
-        entries.push_back({i + 1, trimmed.left(cut).trimmed(), trimmed.mid(cut + 1).trimmed()});
+        entries.push_back({ i + 1, trimmed.left(cut).trimmed(), trimmed.mid(cut + 1).trimmed() });
     }
     for (const auto& entry : entries) {
         const TidyOptionResult result = setByTidyName(entry.name, entry.value);
@@ -392,5 +416,34 @@ QString TidyOptions::configText() const
     TidyOutputSink sink;
     tidyInitSink(&sink, &bytes, appendByte);
     tidyOptSaveSink(doc(m_doc), &sink);
+    // The table's options are written out even where they hold the default:
+    // the tidy program reads "indent: yes" without an indent-spaces line as
+    // no indentation at all, though the default is two.
+    for (const auto& row : kTable) {
+        if (!row.tidyName || row.kind == K::Encoding)
+            continue;
+        TidyOption option = tidyGetOptionByName(doc(m_doc), row.tidyName);
+        const TidyOptionId id = tidyOptGetId(option);
+        QByteArray value;
+        switch (tidyOptGetType(option)) {
+        case TidyBoolean:
+            value = tidyOptGetBool(doc(m_doc), id) ? "yes" : "no";
+            break;
+        case TidyInteger:
+            if (ctmbstr pick = tidyOptGetCurrPick(doc(m_doc), id))
+                value = pick;
+            else
+                value = QByteArray::number(qulonglong(tidyOptGetInt(doc(m_doc), id)));
+            break;
+        case TidyString:
+            if (ctmbstr text = tidyOptGetValue(doc(m_doc), id))
+                value = text;
+            if (row.kind == K::Text && value.contains('/'))
+                value = '"' + value + '"';
+            break;
+        }
+        if (!value.isEmpty())
+            bytes += QByteArray(row.tidyName) + ": " + value + '\n';
+    }
     return QString::fromUtf8(bytes);
 }

@@ -18,7 +18,6 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-
 #include <map>
 #include <vector>
 
@@ -27,16 +26,16 @@ struct _TidyDoc;
 using TidyDocHandle = const _TidyDoc*;
 
 enum class TidyValueKind {
-    Switch,   // true/false
-    Text,     // free text; the empty text clears
+    Switch, // true/false
+    Text, // free text; the empty text clears
     Encoding, // 0 raw, 1 ascii, 2 latin1, 3 utf8, 4 iso2022, 5 macroman
-    Indent,   // 0 none, 1 blocks, 2 auto
-    Number,   // a whole number of 0 or more, as a number or decimal text
+    Indent, // 0 none, 1 blocks, 2 auto
+    Number, // a whole number of 0 or more, as a number or decimal text
 };
 
 struct TidyOptionRow {
-    const char* property;   // the validator's name
-    const char* tidyName;   // the HTML Tidy 5.6 option; nullptr: no longer offered
+    const char* property; // the validator's name
+    const char* tidyName; // the HTML Tidy 5.6 option; nullptr: no longer offered
     const char* storedName; // the name option sets and configuration files write
     TidyValueKind kind;
 };
@@ -59,7 +58,7 @@ struct TidyOptionResult {
     bool ok = true;
     QString error;
     explicit operator bool() const { return ok; }
-    static TidyOptionResult failure(const QString& text) { return {false, text}; }
+    static TidyOptionResult failure(const QString& text) { return { false, text }; }
 };
 
 class TidyOptions {

@@ -50,8 +50,8 @@ TidyAssignments builtInOptionSet(const QString& name, bool elementsUpper, bool a
     return set;
 }
 
-TidyOptionResult applyBuiltInOptionSet(TidyOptions& options, const QString& name, bool elementsUpper,
-                                       bool attributesUpper)
+TidyOptionResult applyBuiltInOptionSet(
+    TidyOptions& options, const QString& name, bool elementsUpper, bool attributesUpper)
 {
     options.Reset();
     TidyOptionResult first;
@@ -66,8 +66,11 @@ TidyOptionResult applyBuiltInOptionSet(TidyOptions& options, const QString& name
 TidyOptionResult applyDefaultOptionSet(TidyOptions& options)
 {
     auto& store = SettingsStore::defaultStore();
-    const auto isTrue = [](const QString& text) { return text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0; };
-    const bool elementsUpper = isTrue(store.value(kSettingsApp, kConfigSection, QStringLiteral("TagInfo1"), QStringLiteral("True")));
-    const bool attributesUpper = isTrue(store.value(kSettingsApp, kConfigSection, QStringLiteral("TagInfo2"), QStringLiteral("False")));
+    const auto isTrue
+        = [](const QString& text) { return text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0; };
+    const bool elementsUpper = isTrue(
+        store.value(kSettingsApp, kConfigSection, QStringLiteral("TagInfo1"), QStringLiteral("True")));
+    const bool attributesUpper = isTrue(
+        store.value(kSettingsApp, kConfigSection, QStringLiteral("TagInfo2"), QStringLiteral("False")));
     return applyBuiltInOptionSet(options, kQuorvelDefaultSet, elementsUpper, attributesUpper);
 }

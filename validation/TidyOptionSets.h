@@ -20,8 +20,8 @@ using TidyAssignments = QList<QPair<QString, QVariant>>;
 TidyAssignments builtInOptionSet(const QString& name, bool elementsUpper, bool attributesUpper);
 
 // Resets the options and makes the set's assignments; the first refusal, if any, is returned.
-TidyOptionResult applyBuiltInOptionSet(TidyOptions& options, const QString& name, bool elementsUpper,
-                                       bool attributesUpper);
+TidyOptionResult applyBuiltInOptionSet(
+    TidyOptions& options, const QString& name, bool elementsUpper, bool attributesUpper);
 
 // The program's default set with the editor's tag case read from the settings.
 TidyOptionResult applyDefaultOptionSet(TidyOptions& options);
