@@ -6,13 +6,22 @@
 // Positions are 0-based offsets into Text(), in which every line break reads
 // as CR LF and counts as two. The position between the CR and the LF is a
 // legal caret position: it reads back as set, and text inserted there lands at
-// the end of that line, before its break.
+// the end of that line, before its break. Positions beyond the end are limited
+// to the end, negative ones to 0.
+//
+// Colours are drawn as per-line layout formats over a plain document, so that
+// re-colouring a document whose text did not change never rebuilds it (and
+// raises no Change). The box moves the colours along with every edit itself.
 //
 // Qt's own undo stack, rich paste, drag and drop, middle-click paste, context
 // menu and Tab focus handling are off: every key and paste goes through the
 // editor's handlers (the KeyDown/KeyPress/KeyUp signals).
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QString>
+#include <QVector>
+
+class QMimeData;
 
 class RichTextBox : public QPlainTextEdit {
     Q_OBJECT
@@ -22,11 +31,14 @@ public:
 
     // Plain text with CR LF breaks, built from the blocks' raw text (U+00A0 kept).
     QString Text() const;
-    // Replaces everything by plain text in one format; raises Change once.
+    int TextLength() const;
+    // Replaces everything by plain text in one format; raises Change once. The
+    // same text again only drops the colours (no Change).
     void setText(const QString& text);
     // Replaces everything by RTF of the subset the colour passes write and
     // scrolls to the top; raises Change once when the text changed, never for
     // a colour-only change. The final paragraph mark adds no empty line.
+    // Input that is not RTF is taken as plain text.
     void setTextRTF(const QString& rtf);
 
     QString SelText() const;
@@ -43,8 +55,11 @@ public:
     // Colour of the selection and of text typed next at the caret (0x00BBGGRR).
     int SelColor() const;
     void setSelColor(int colourNumber);
+    // Colour drawn at a position (0x00BBGGRR), the box's text colour where no
+    // colour was given.
+    int ColorAt(int position) const;
 
-    // 0 wraps at the box's width; any large value (1000000) means no wrap.
+    // 0 wraps at the box's width; any other value (1000000) means no wrap.
     int RightMargin() const;
     void setRightMargin(int margin);
 
@@ -60,12 +75,13 @@ public:
     int Index() const { return m_index; }
     void setIndex(int index) { m_index = index; }
 
-    // Extends the selection over the characters of `characterSet` (forward or
-    // backward); with `negate`, over the characters not in the set.
+    // Extends the selection over the characters of `characterSet` (forward:
+    // its end moves on; backward: its start moves back); with `negate`, over
+    // the characters not in the set. Line breaks count as CR and LF.
     void Span(const QString& characterSet, bool forward = true, bool negate = false);
 
     // Line queries; with word wrap on, lines are displayed lines.
-    int LineFromChar(int position = -1) const;   // -1: the caret's line; 0-based
+    int LineFromChar(int position = -1) const;   // -1: the line of the selection's start; 0-based
     int LineIndex(int line = -1) const;          // first position of a line; -1: caret's line; -1 if none
     int LineCount() const;
     int GetFirstVisibleLine() const;             // 0-based
@@ -73,26 +89,61 @@ public:
     void GetSel(int& start, int& end) const;
     // Redraw off freezes painting (and layout work that only painting needs);
     // on repaints. Calls nest: the box redraws when every off has its on.
+    // Prefer RedrawGuard, which switches it back on however the scope ends.
     void SetRedraw(bool on);
+    bool isRedrawOn() const;
 
-    // Per-line state kept with each line through edits and re-colours (the
-    // file layer keeps each line's own break there). Index = line (block).
+    // Per-line state kept with each line through edits of other lines and
+    // re-colours (the file layer keeps each line's own break there); -1 where
+    // none was set. Index = line (block). A rebuild with new text keeps the
+    // states of the unchanged leading and trailing lines.
     QVector<int> lineStates() const;
     void setLineStates(const QVector<int>& states);
 
 signals:
     void Change();
-    // A handler sets keyCode to 0 to swallow the key. shift: 1 Shift, 2 Ctrl, 4 Alt.
+    // A handler sets keyCode to 0 to swallow the key (no KeyPress, no editing).
+    // shift: 1 Shift, 2 Ctrl, 4 Alt. Auto-repeat raises KeyDown again, never KeyUp.
     void KeyDown(int& keyCode, int shift);
+    // keyAscii: the character (13 Return, 9 Tab, 8 Backspace); 0 swallows it,
+    // another value is typed instead.
     void KeyPress(int& keyAscii);
     void KeyUp(int& keyCode, int shift);
+    // button: 1 left, 2 right, 4 middle; x and y in twips from the box's corner.
     void MouseDown(int button, int shift, int x, int y);
     void MouseUp(int button, int shift, int x, int y);
     void MouseMove(int button, int shift, int x, int y);
     void GotFocus();
 
+protected:
+    bool event(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
+    QMimeData* createMimeDataFromSelection() const override;
+
 private:
+    friend class BoxEditScope;
+    friend class TypingScope;
     int m_index = 0;
     class Private;
     Private* d;
+};
+
+// Switches a box's redraw off for a scope and back on however the scope ends.
+class RedrawGuard {
+public:
+    explicit RedrawGuard(RichTextBox* box);
+    ~RedrawGuard();
+    RedrawGuard(const RedrawGuard&) = delete;
+    RedrawGuard& operator=(const RedrawGuard&) = delete;
+
+private:
+    QPointer<RichTextBox> m_box;
 };

@@ -1,0 +1,353 @@
+// Text, RTF and colours of RichTextBox, and how they follow the document's edits.
+#include "platform/RichTextBox.h"
+
+#include "platform/RichTextBoxPrivate.h"
+#include "platform/RtfReader.h"
+#include "platform/VbColor.h"
+
+#include <QScrollBar>
+#include <QTextDocument>
+
+namespace {
+// Plain text with any break (CR LF, CR, LF, U+2029) as '\n', the document's
+// own shape, so it can be compared block by block.
+QString normalisedBreaks(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('\r')) {
+            out += QLatin1Char('\n');
+            if (i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
+                ++i;
+        } else if (c == QChar::ParagraphSeparator) {
+            out += QLatin1Char('\n');
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+QVector<ColourRuns::Run> toRuns(const QVector<Rtf::ColourRun>& rtfRuns, int offset)
+{
+    QVector<ColourRuns::Run> runs;
+    runs.reserve(rtfRuns.size());
+    for (const auto& r : rtfRuns)
+        runs.push_back({r.start + offset, r.colour});
+    return runs;
+}
+} // namespace
+
+// ---- document -------------------------------------------------------------
+
+QString RichTextBox::Text() const
+{
+    QString out;
+    out.reserve(d->textLength());
+    for (QTextBlock b = d->doc->firstBlock(); b.isValid(); b = b.next()) {
+        if (b != d->doc->firstBlock())
+            out += QLatin1String("\r\n");
+        out += b.text();
+    }
+    return out;
+}
+
+int RichTextBox::TextLength() const
+{
+    return d->textLength();
+}
+
+bool RichTextBox::Private::sameText(QStringView text) const
+{
+    if (text.size() != doc->characterCount() - 1)
+        return false;
+    qsizetype at = 0;
+    for (QTextBlock b = doc->firstBlock(); b.isValid(); b = b.next()) {
+        const QString line = b.text();
+        if (text.mid(at, line.size()) != line)
+            return false;
+        at += line.size();
+        if (b.next().isValid()) {
+            if (at >= text.size() || text[at] != QLatin1Char('\n'))
+                return false;
+            ++at;
+        }
+    }
+    return at == text.size();
+}
+
+void RichTextBox::Private::rebuild(const QString& text)
+{
+    // The states of the leading and trailing lines that the new text keeps
+    // unchanged stay with them; the lines in between start without one.
+    QVector<int> head, tail;
+    if (statesUsed) {
+        const QStringView t(text);
+        qsizetype at = 0;
+        for (QTextBlock b = doc->firstBlock(); b.isValid(); b = b.next()) {
+            const qsizetype end = t.indexOf(QLatin1Char('\n'), at);
+            const QStringView line = t.mid(at, (end < 0 ? t.size() : end) - at);
+            if (line != b.text() || (end < 0) != !b.next().isValid())
+                break;
+            head.push_back(b.userState());
+            if (end < 0)
+                break;
+            at = end + 1;
+        }
+        qsizetype stop = t.size();
+        for (QTextBlock b = doc->lastBlock(); b.isValid() && head.size() + tail.size() < doc->blockCount();
+             b = b.previous()) {
+            const qsizetype start = stop <= 0 ? -1 : t.lastIndexOf(QLatin1Char('\n'), stop - 1);
+            const QStringView line = t.mid(start + 1, stop - start - 1);
+            if (line != b.text())
+                break;
+            tail.push_front(b.userState());
+            if (start < 0)
+                break;
+            stop = start;
+        }
+    }
+    rebuilding = true;
+    q->QPlainTextEdit::setPlainText(text);
+    rebuilding = false;
+    sel.valid = false;
+    typingColourSet = false;
+    const int count = doc->blockCount();
+    if (!head.isEmpty() || !tail.isEmpty()) {
+        QTextBlock b = doc->firstBlock();
+        for (int i = 0; i < head.size() && b.isValid(); ++i, b = b.next())
+            b.setUserState(head[i]);
+        b = doc->lastBlock();
+        for (int i = static_cast<int>(tail.size()) - 1; i >= 0 && b.isValid() && b.blockNumber() >= head.size();
+             --i, b = b.previous())
+            b.setUserState(tail[i]);
+    }
+    Q_UNUSED(count);
+    changed = true;
+}
+
+void RichTextBox::setText(const QString& text)
+{
+    const QString plain = normalisedBreaks(text);
+    BoxEditScope scope(d, this);
+    if (d->sameText(plain)) {
+        d->runs.clear();
+        d->applyAllFormats();
+    } else {
+        d->rebuild(plain);
+        d->runs.clear();
+    }
+    d->typingColourSet = false;
+    moveCursor(QTextCursor::Start);
+}
+
+void RichTextBox::setTextRTF(const QString& rtf)
+{
+    Rtf::Content content = Rtf::read(rtf);
+    content.dropFinalParagraphMark();
+    BoxEditScope scope(d, this);
+    if (content.wasRtf) {
+        if (!content.fontName.isEmpty())
+            setFontName(content.fontName);
+        if (content.halfPoints > 0)
+            setFontSize(content.halfPoints / 2.0);
+    }
+    if (!d->sameText(content.text))
+        d->rebuild(content.text);
+    d->runs.assign(toRuns(content.runs, 0));
+    d->applyAllFormats();
+    d->typingColourSet = false;
+    QTextCursor cursor(d->doc);
+    setTextCursor(cursor);
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
+}
+
+// ---- selection ------------------------------------------------------------
+
+QString RichTextBox::SelText() const
+{
+    const int a = d->selAnchor(), p = d->selPosition();
+    return d->textRange(std::min(a, p), std::max(a, p));
+}
+
+void RichTextBox::setSelText(const QString& text)
+{
+    BoxEditScope scope(d, this);
+    QTextCursor cursor = textCursor();
+    cursor.insertText(text);
+    setTextCursor(cursor);
+}
+
+void RichTextBox::setSelRTF(const QString& rtf)
+{
+    const Rtf::Content content = Rtf::read(rtf);
+    BoxEditScope scope(d, this);
+    QTextCursor cursor = textCursor();
+    const int start = cursor.selectionStart();
+    cursor.insertText(content.text);
+    setTextCursor(cursor);
+    const int end = start + static_cast<int>(content.text.size());
+    for (qsizetype i = 0; i < content.runs.size(); ++i) {
+        const int from = start + content.runs[i].start;
+        const int to = i + 1 < content.runs.size() ? start + content.runs[i + 1].start : end;
+        d->runs.recolour(from, to, content.runs[i].colour);
+    }
+    d->applyFormats(d->doc->findBlock(start), d->doc->findBlock(end));
+    d->flush(start, end - start);
+}
+
+int RichTextBox::SelStart() const
+{
+    return std::min(d->selAnchor(), d->selPosition());
+}
+
+int RichTextBox::SelLength() const
+{
+    return std::abs(d->selPosition() - d->selAnchor());
+}
+
+void RichTextBox::setSelStart(int position)
+{
+    const int p = d->clampText(position);
+    d->selectText(p, p);
+}
+
+void RichTextBox::setSelLength(int length)
+{
+    const int start = SelStart();
+    d->selectText(start, d->clampText(start + std::max(0, length)));
+}
+
+void RichTextBox::GetSel(int& start, int& end) const
+{
+    start = SelStart();
+    end = start + SelLength();
+}
+
+// ---- colours ----------------------------------------------------------------
+
+QRgb RichTextBox::Private::defaultColour() const
+{
+    return q->palette().color(QPalette::Text).rgb();
+}
+
+QRgb RichTextBox::Private::insertionColour(int qtPosition) const
+{
+    if (typingColourSet)
+        return typingColour;
+    return runs.colourAt(std::max(0, qtPosition - 1));
+}
+
+int RichTextBox::SelColor() const
+{
+    const QTextCursor cursor = textCursor();
+    if (cursor.hasSelection())
+        return VbColor::fromQColor(QColor::fromRgb(d->resolved(d->runs.colourAt(cursor.selectionStart()))));
+    return VbColor::fromQColor(QColor::fromRgb(d->resolved(d->insertionColour(cursor.position()))));
+}
+
+void RichTextBox::setSelColor(int colourNumber)
+{
+    const QRgb colour = VbColor::toQColor(colourNumber).rgb();
+    d->typingColour = colour;
+    d->typingColourSet = true;
+    const QTextCursor cursor = textCursor();
+    if (!cursor.hasSelection())
+        return;
+    const int from = cursor.selectionStart(), to = cursor.selectionEnd();
+    d->runs.recolour(from, to, colour);
+    d->applyFormats(d->doc->findBlock(from), d->doc->findBlock(to));
+    d->flush(from, to - from);
+}
+
+int RichTextBox::ColorAt(int position) const
+{
+    return VbColor::fromQColor(QColor::fromRgb(d->resolved(d->runs.colourAt(d->toQt(position)))));
+}
+
+void RichTextBox::Private::applyFormats(QTextBlock from, const QTextBlock& to)
+{
+    for (QTextBlock b = from; b.isValid(); b = b.next()) {
+        QTextLayout* layout = b.layout();
+        auto formats = runs.formatsFor(b.position(), b.length() - 1);
+        if (!formats.isEmpty() || !layout->formats().isEmpty())
+            layout->setFormats(formats);
+        if (b == to)
+            break;
+    }
+}
+
+void RichTextBox::Private::applyAllFormats()
+{
+    ++applying;
+    applyFormats(doc->firstBlock(), doc->lastBlock());
+    --applying;
+    flush(0, doc->characterCount());
+}
+
+// Layout formats are drawn only after the layout hears of the change.
+void RichTextBox::Private::flush(int from, int length)
+{
+    ++applying;
+    doc->markContentsDirty(from, std::max(0, length));
+    --applying;
+}
+
+// ---- following the document -------------------------------------------------
+
+void RichTextBox::Private::onContentsChange(int position, int removed, int added)
+{
+    if (rebuilding || applying > 0)
+        return;
+    sel.valid = false;
+    if (removed == 0 && added == 0)
+        return;
+    runs.edit(position, removed, added, insertionColour(position));
+    // Qt keeps a line's layout formats where they were: rebuild them for the
+    // lines the edit touched, before the layout draws them again.
+    ++applying;
+    applyFormats(doc->findBlock(position), doc->findBlock(position + added));
+    --applying;
+    if (suppressChange > 0)
+        changed = true;
+    else
+        changePending = true;
+}
+
+void RichTextBox::Private::onTextChanged()
+{
+    if (!changePending)
+        return;
+    changePending = false;
+    emit q->Change();
+}
+
+void RichTextBox::Private::onCursorMoved()
+{
+    // A caret the user moves takes the colour of the text before it, as typed
+    // text continues the text it follows.
+    if (editDepth == 0 && !rebuilding)
+        typingColourSet = false;
+}
+
+// ---- line states -------------------------------------------------------------
+
+QVector<int> RichTextBox::lineStates() const
+{
+    QVector<int> states;
+    states.reserve(d->doc->blockCount());
+    for (QTextBlock b = d->doc->firstBlock(); b.isValid(); b = b.next())
+        states.push_back(b.userState());
+    return states;
+}
+
+void RichTextBox::setLineStates(const QVector<int>& states)
+{
+    d->statesUsed = true;
+    QTextBlock b = d->doc->firstBlock();
+    for (qsizetype i = 0; i < states.size() && b.isValid(); ++i, b = b.next())
+        b.setUserState(states[i]);
+}

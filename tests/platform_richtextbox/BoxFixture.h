@@ -1,0 +1,32 @@
+#pragma once
+// A shown editing box of a real window's size, as the editor uses it.
+#include "platform/RichTextBox.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+class BoxTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        box = std::make_unique<RichTextBox>();
+        box->resize(600, 400);
+        box->show();
+        QApplication::processEvents();
+    }
+
+    int changesDuring(const std::function<void()>& action)
+    {
+        QSignalSpy spy(box.get(), &RichTextBox::Change);
+        action();
+        return static_cast<int>(spy.count());
+    }
+
+    std::unique_ptr<RichTextBox> box;
+};

@@ -1,0 +1,108 @@
+#include "BoxFixture.h"
+
+#include <QFontMetrics>
+#include <QScrollBar>
+
+namespace {
+
+using Lines = BoxTest;
+
+// Lines long enough to wrap several times in a 600-pixel box.
+QString longLines(int count)
+{
+    QString text;
+    for (int i = 0; i < count; ++i) {
+        if (i)
+            text += QStringLiteral("\r\n");
+        text += QStringLiteral("line%1 ").arg(i) + QString(QStringLiteral("word ")).repeated(60);
+    }
+    return text;
+}
+
+TEST_F(Lines, WithoutWrapLinesAreTheTextLines)
+{
+    box->setRightMargin(1000000);
+    box->setText(QStringLiteral("ab\r\ncd\r\n\r\nef"));
+    EXPECT_EQ(box->LineCount(), 4);
+    const int expectedIndex[] = {0, 4, 8, 10};
+    for (int line = 0; line < 4; ++line)
+        EXPECT_EQ(box->LineIndex(line), expectedIndex[line]) << line;
+    EXPECT_EQ(box->LineIndex(4), -1);
+    box->setSelStart(9);
+    EXPECT_EQ(box->LineIndex(-1), 8);
+    EXPECT_EQ(box->LineFromChar(99), 3);
+}
+
+TEST_F(Lines, WithWrapLinesAreDisplayedLines)
+{
+    box->setRightMargin(0);
+    box->setText(longLines(3));
+    const int lines = box->LineCount();
+    EXPECT_GT(lines, 3);
+    // The second text line starts on a displayed line after the first one's
+    // wrapped lines, and every displayed line starts where LineIndex says.
+    const int secondStart = box->Text().indexOf(QStringLiteral("line1"));
+    const int secondLine = box->LineFromChar(secondStart);
+    EXPECT_GT(secondLine, 1);
+    EXPECT_EQ(box->LineIndex(secondLine), secondStart);
+    EXPECT_EQ(box->LineFromChar(box->LineIndex(1)), 1);
+    EXPECT_GT(box->LineIndex(1), 0);
+    EXPECT_LT(box->LineIndex(1), secondStart);
+    EXPECT_EQ(box->LineIndex(lines), -1);
+
+    box->setRightMargin(1000000);
+    EXPECT_EQ(box->LineCount(), 3);
+    EXPECT_EQ(box->LineFromChar(secondStart), 1);
+}
+
+TEST_F(Lines, ScrollByLinesAndReadTheFirstVisibleLine)
+{
+    for (int margin : {1000000, 0}) {
+        box->setRightMargin(margin);
+        box->setText(longLines(200));
+        EXPECT_EQ(box->GetFirstVisibleLine(), 0) << margin;
+        box->LineScroll(25);
+        EXPECT_EQ(box->GetFirstVisibleLine(), 25) << margin;
+        box->LineScroll(-5);
+        EXPECT_EQ(box->GetFirstVisibleLine(), 20) << margin;
+        // Setting the whole text scrolls to the top again.
+        box->setText(box->Text() + QStringLiteral("x"));
+        EXPECT_EQ(box->GetFirstVisibleLine(), 0) << margin;
+    }
+}
+
+TEST_F(Lines, RedrawCallsNestAndTheGuardRestores)
+{
+    box->SetRedraw(false);
+    box->SetRedraw(false);
+    box->SetRedraw(true);
+    EXPECT_FALSE(box->isRedrawOn());
+    box->SetRedraw(true);
+    EXPECT_TRUE(box->isRedrawOn());
+    box->SetRedraw(true); // an extra "on" does no harm
+    EXPECT_TRUE(box->updatesEnabled());
+    try {
+        RedrawGuard guard(box.get());
+        EXPECT_FALSE(box->updatesEnabled());
+        throw std::runtime_error("handler failed");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_TRUE(box->isRedrawOn());
+    EXPECT_TRUE(box->updatesEnabled());
+}
+
+TEST_F(Lines, RightMarginAndFontReadBack)
+{
+    box->setRightMargin(1000000);
+    EXPECT_EQ(box->RightMargin(), 1000000);
+    EXPECT_EQ(box->lineWrapMode(), QPlainTextEdit::NoWrap);
+    box->setRightMargin(0);
+    EXPECT_EQ(box->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    box->setFontName(QStringLiteral("Courier New"));
+    box->setFontSize(13);
+    EXPECT_DOUBLE_EQ(box->FontSize(), 13);
+    box->setBackColor(0x00FF80);
+    EXPECT_EQ(box->BackColor(), 0x00FF80);
+}
+
+} // namespace
