@@ -6,7 +6,6 @@
 
 #include <QEvent>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPointer>
 #include <QScreen>
@@ -115,7 +114,7 @@ double radixValue(const QString& digits, int base)
             break;
         value = value * base + quint64(d);
         if (value > 0xFFFFFFFFull)
-            return 0; // overflow; the old reading failed, nothing sensible to give
+            return 0; // beyond 32 bits there is no sensible number to give
     }
     if (value <= 0xFFFF)
         return double(qint16(quint16(value)));

@@ -1,5 +1,7 @@
+#include "core/EditorWindow.h"
 #include "core/Globals.h"
 #include "core/Settings.h"
+#include "core/Startup.h"
 #include "core/WindowHelpers.h"
 
 #include <QDialog>
@@ -104,6 +106,21 @@ TEST(WindowPlace, RememberedWindowStoresItsPlaceWhenItCloses)
     loadWindowPlace(&again);
     EXPECT_EQ(windowPlace(&again).left, place.left);
     EXPECT_EQ(windowPlace(&again).top, place.top);
+}
+
+TEST(WindowPlace, WindowWithoutStoredPlaceCentresOnTheMainWindow)
+{
+    auto main = createEditorWindowForTest();
+    ASSERT_NE(EditorForm, nullptr);
+    main->setGeometry(200, 150, 600, 450);
+    QDialog window(main.get());
+    window.setObjectName("frmCentred");
+    window.resize(200, 100);
+    loadWindowPlace(&window);
+    const QRect outer = main->frameGeometry();
+    EXPECT_EQ(window.pos(),
+        QPoint(outer.left() + (outer.width() - 200) / 2, outer.top() + (outer.height() - 100) / 2));
+    EditorForm = nullptr;
 }
 
 } // namespace
