@@ -23,9 +23,11 @@ void PrintTo(const PassCase& c, std::ostream* os)
 
 // Codes plain text the way every builder does it: escape, header in front,
 // pass over the whole, and returns what the pass wrote after the header.
+RtfStyle testStyle();
+
 QString codeThroughPieces(ColorCodingLevel level, const QString& text, int* count = nullptr)
 {
-    const QString header = QStringLiteral("{hdr}\\cf0 ");
+    const QString header = RtfHeader(testStyle());
     QString rtf = text;
     EscapeRtf(rtf);
     rtf.prepend(header);
