@@ -1,0 +1,75 @@
+// The validator's engine over a real page with the program's default options.
+#include "Bench.h"
+
+#include "platform/TidyObject.h"
+#include "validation/TidyOptionSets.h"
+
+#include <QFile>
+#include <QStringDecoder>
+
+#include <cstdio>
+
+namespace {
+
+// The page as the editor would hold it: UTF-8 when it is, else 8-bit.
+bool readPage(const QString& path, QString& text)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "cannot read %s: %s\n", qPrintable(path), qPrintable(file.errorString()));
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    text = utf8.decode(bytes);
+    if (utf8.hasError())
+        text = QString::fromLatin1(bytes);
+    return true;
+}
+
+int runTidy(const QString& path, const QString& outPath)
+{
+    QString text;
+    if (!readPage(path, text))
+        return 1;
+    TidyObject engine;
+    applyBuiltInOptionSet(engine.Options(), kQuorvelDefaultSet, true, false);
+    const double start = bench::nowMs();
+    const TidyRunResult run = engine.TidyMemToMem(text);
+    const double elapsed = bench::nowMs() - start;
+    if (!run.ok) {
+        std::fprintf(stderr, "%s\n", qPrintable(run.error));
+        return 1;
+    }
+    if (!outPath.isEmpty()) {
+        QFile out(outPath);
+        if (!out.open(QIODevice::WriteOnly) || out.write(run.text.toUtf8()) < 0 || !out.flush()) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(outPath));
+            return 1;
+        }
+    }
+    bench::figure("input_chars", double(text.size()), "chars");
+    bench::figure("output_chars", double(run.text.size()), "chars");
+    bench::figure("errors", engine.TotalErrors(), "count");
+    bench::figure("warnings", engine.TotalWarnings(), "count");
+    bench::figure("tidy_ms", elapsed, "ms");
+    return 0;
+}
+
+} // namespace
+
+QUORVEL_BENCH("tidy", "FILE", [](const QStringList& args) {
+    if (args.size() != 1) {
+        std::fprintf(stderr, "usage: quorvel-bench tidy FILE\n");
+        return 2;
+    }
+    return runTidy(args.at(0), QString());
+});
+
+QUORVEL_BENCH("tidy-out", "FILE OUT", [](const QStringList& args) {
+    if (args.size() != 2) {
+        std::fprintf(stderr, "usage: quorvel-bench tidy-out FILE OUT\n");
+        return 2;
+    }
+    return runTidy(args.at(0), args.at(1));
+});
