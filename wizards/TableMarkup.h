@@ -29,9 +29,9 @@ struct GeneratedMarkup {
 };
 
 // Lines are separated by line feeds; only the last line ("</TABLE>") ends with
-// CR LF. Nothing is trimmed, checked or escaped. The caret is put between the
-// first cell's "<TD>" and its text end, i.e. right after "<TD>", so the
-// user types straight into the first cell.
+// CR LF. Nothing is trimmed, checked or escaped. The caret goes right after
+// the first cell's "<TD>", before its text, so that typing fills the first
+// cell; a caret behind the table would land in whatever text follows it.
 GeneratedMarkup tableMarkup(const TableOptions& options, const CaseSettings& caseSettings);
 
 // The number of editing-box positions a text takes: a CR LF pair, a lone CR
