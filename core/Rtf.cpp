@@ -128,6 +128,41 @@ QString RtfHeader()
 
 namespace {
 
+// The output of a pass: one buffer written through a pointer, doubled when
+// full, cut to the written length at the end. Keeps every pass linear.
+class RtfBuffer {
+public:
+    explicit RtfBuffer(qsizetype capacity) { m_text.resize(std::max<qsizetype>(capacity, 64)); }
+
+    void append(const QChar* chars, qsizetype count)
+    {
+        reserveMore(count);
+        std::copy_n(chars, count, m_text.data() + m_size);
+        m_size += count;
+    }
+    void append(const QString& text) { append(text.constData(), text.size()); }
+    void append(QChar c)
+    {
+        reserveMore(1);
+        m_text.data()[m_size++] = c;
+    }
+    QString take()
+    {
+        m_text.truncate(m_size);
+        return std::move(m_text);
+    }
+
+private:
+    void reserveMore(qsizetype count)
+    {
+        if (m_size + count > m_text.size())
+            m_text.resize(std::max(m_text.size() * 2, m_size + count));
+    }
+
+    QString m_text;
+    qsizetype m_size = 0;
+};
+
 // The texts a pass writes, built once per pass from the reset sequence
 // "\plain\f0\fsN" so the scan itself only appends.
 struct PassTokens {
@@ -160,7 +195,7 @@ struct PassTokens {
 // Returns the number of substitutions (line breaks, tag starts and ends,
 // coloured blanks and equals signs).
 template <ColorCodingLevel Level, bool Escape>
-int codeText(QStringView source, const PassTokens& tokens, QString& out)
+int codeText(QStringView source, const PassTokens& tokens, RtfBuffer& out)
 {
     const QChar* p = source.data();
     const qsizetype n = source.size();
@@ -287,7 +322,7 @@ int codeText(QStringView source, const PassTokens& tokens, QString& out)
 }
 
 template <bool Escape>
-int codeText(ColorCodingLevel level, QStringView source, const PassTokens& tokens, QString& out)
+int codeText(ColorCodingLevel level, QStringView source, const PassTokens& tokens, RtfBuffer& out)
 {
     switch (level) {
     case ColorCodingLevel::None:
@@ -300,20 +335,21 @@ int codeText(ColorCodingLevel level, QStringView source, const PassTokens& token
     return codeText<ColorCodingLevel::Full, Escape>(source, tokens, out);
 }
 
-// Room for the text and a typical share of switches; the buffer grows by
-// doubling beyond that, so the pass stays linear.
-qsizetype initialCapacity(qsizetype textLength, qsizetype extra)
+// Room for the text and a typical share of switches (a marked-up page at
+// Full comes out at about three and a half times its length); the buffer
+// grows by doubling beyond that, so the pass stays linear.
+qsizetype initialCapacity(ColorCodingLevel level, qsizetype textLength, qsizetype extra)
 {
-    return extra + textLength + textLength / 2 + 64;
+    const qsizetype factor = level == ColorCodingLevel::Full ? 4 : 2;
+    return extra + textLength * factor + 64;
 }
 
 int passInPlace(ColorCodingLevel level, QString& text, const QString& rtfFontSize)
 {
     const PassTokens tokens(rtfFontSize);
-    QString out;
-    out.reserve(initialCapacity(text.size(), 0));
+    RtfBuffer out(initialCapacity(level, text.size(), 0));
     const int count = codeText<false>(level, text, tokens, out);
-    text = std::move(out);
+    text = out.take();
     return count;
 }
 
@@ -373,12 +409,11 @@ std::optional<QString> RtfText(
     try {
         const QString header = RtfHeader(style);
         const PassTokens tokens(RtfFontSize(style.fontSize));
-        QString out;
-        out.reserve(initialCapacity(plain.size(), header.size()));
+        RtfBuffer out(initialCapacity(level, plain.size(), header.size()));
         out.append(header);
         codeText<true>(level, plain, tokens, out);
         out.append(trailer == RtfTrailer::Document ? QStringLiteral("\r\n\\par }") : QStringLiteral("}"));
-        return out;
+        return out.take();
     } catch (const std::bad_alloc&) {
         return std::nullopt;
     }
