@@ -70,16 +70,29 @@ int colour(const QStringList& args)
     box.setTextRTF(rtf);
     bench::figure("render_ms", bench::nowMs() - start, "ms");
 
-    // A re-render builds the RTF again from the box's text, as the editor does.
-    double best = 1e300;
+    // A re-render builds the RTF again from the box's text, as the editor
+    // does; its three parts are shown before the whole.
+    double best = 1e300, bestText = 0, bestPass = 0, bestBox = 0;
     for (int run = 0; run < 5; ++run) {
         start = bench::nowMs();
-        const auto again = RtfText(box.Text(), ColorCodingLevel::Full, RtfTrailer::Document, benchStyle());
+        const QString current = box.Text();
+        const double afterText = bench::nowMs();
+        const auto again = RtfText(current, ColorCodingLevel::Full, RtfTrailer::Document, benchStyle());
         if (!again)
             return 1;
+        const double afterPass = bench::nowMs();
         box.setTextRTF(*again);
-        best = std::min(best, bench::nowMs() - start);
+        const double end = bench::nowMs();
+        if (end - start < best) {
+            best = end - start;
+            bestText = afterText - start;
+            bestPass = afterPass - afterText;
+            bestBox = end - afterPass;
+        }
     }
+    bench::figure("rerender_text_ms", bestText, "ms");
+    bench::figure("rerender_pass_ms", bestPass, "ms");
+    bench::figure("rerender_box_ms", bestBox, "ms");
     bench::figure("rerender_ms", best, "ms");
     return 0;
 }

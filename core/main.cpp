@@ -3,6 +3,8 @@
 // subsystems' registrations and the splash.
 #include "core/Startup.h"
 #include "core/MainLoad.h"
+#include "core/Render.h"
+#include "core/Undo.h"
 #include "core/frmSplash.h"
 
 #include <QApplication>
@@ -28,6 +30,8 @@ int main(int argc, char** argv)
     // handlers (EditorWindow::setMenuHandler) and its core hooks (coreHooks())
     // from one function. Add a call here when a subsystem provides one.
     // ----------------------------------------------------------------------
+    registerColourHooks();
+    registerUndoHooks();
 
     MainLoad::setCommandLineFile(Startup::commandLineFile(QApplication::arguments()));
     auto* splash = new frmSplash(Startup::pluginPaneFactory());
