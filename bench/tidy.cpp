@@ -1,12 +1,10 @@
 // The validator's engine over a real page with the program's default options.
 #include "Bench.h"
-
 #include "platform/TidyObject.h"
 #include "validation/TidyOptionSets.h"
 
 #include <QFile>
 #include <QStringDecoder>
-
 #include <cstdio>
 
 namespace {

@@ -152,6 +152,7 @@ TidyRunResult TidyObject::TidyMemToMem(const QString& text)
 
     const QByteArray inEncoding = tidyOptGetEncName(tdoc, TidyInCharEncoding);
     const QByteArray outEncoding = tidyOptGetEncName(tdoc, TidyOutCharEncoding);
+    m_outputEncoding = outEncoding;
     QByteArray input = TidyCharset::encode(text, inEncoding, &m_referenced);
 
     // A buffer rather than a C string: a NUL in the document must not end it.

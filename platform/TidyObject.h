@@ -62,6 +62,8 @@ public:
     // How many characters of the last input went in as character references
     // because the input encoding could not hold them.
     int referencedCharacters() const { return m_referenced; }
+    // The encoding the last run wrote in (libtidy's name, such as "ascii").
+    QByteArray outputEncoding() const { return m_outputEncoding; }
 
 private:
     void clearRun();
@@ -78,4 +80,5 @@ private:
     QStringList m_footnotes; // explanations and the library's general notes
     QString m_comments;
     int m_referenced = 0;
+    QByteArray m_outputEncoding;
 };

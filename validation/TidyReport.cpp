@@ -1,0 +1,54 @@
+#include "validation/TidyReport.h"
+
+namespace {
+const QLatin1String kCrLf("\r\n");
+}
+
+QString shapeTidyReport(const QString& c)
+{
+    // The cuts are by position, as the report's layout is fixed; each cut
+    // that does not apply is skipped and the next works on what is there.
+    const qsizetype n = c.size();
+    QString box = c.left(27);
+    if (n >= 96)
+        box = box + kCrLf + c.right(n - 96);
+
+    const qsizetype p = box.indexOf(QLatin1String("HTML & CSS specifications")) + 1;
+    if (p > 1)
+        box = box.left(p - 2);
+
+    const QString t = box;
+    qsizetype q = t.indexOf(QLatin1String("//EN")) + 1;
+    if (q == 0)
+        q = 24;
+    const qsizetype r = t.indexOf(QLatin1String("Docum")) + 1;
+    return t.left(q + 4) + kCrLf + (r == 0 ? t : t.mid(r - 1));
+}
+
+QString errorCountLabel(int errors, bool errorsOnly)
+{
+    if (errorsOnly)
+        return QString::number(errors)
+            + (errors == 1
+                    ? QLatin1String(" error found in file  (Warnings have been suppressed in Preferences)")
+                    : QLatin1String(" errors found in file (Warnings have been suppressed in Preferences)"));
+    return QString::number(errors)
+        + (errors == 1 ? QLatin1String(" error found in file") : QLatin1String(" errors found in file"));
+}
+
+QString warningCountLabel(int warnings)
+{
+    return QString::number(warnings)
+        + (warnings == 1 ? QLatin1String(" warning found in file")
+                         : QLatin1String(" warnings found in file"));
+}
+
+QString errorLogText(const QStringList& errors, const QStringList& warnings)
+{
+    QString log;
+    for (const QString& line : errors)
+        log += line + kCrLf;
+    for (const QString& line : warnings)
+        log += line + kCrLf;
+    return log;
+}

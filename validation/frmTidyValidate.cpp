@@ -1,0 +1,361 @@
+#include "validation/frmTidyValidate.h"
+
+#include "core/EditorWindow.h"
+#include "core/Globals.h"
+#include "core/Render.h"
+#include "core/Rtf.h"
+#include "core/WindowHelpers.h"
+#include "platform/Dialogs.h"
+#include "platform/RichTextBox.h"
+#include "platform/SettingsStore.h"
+#include "platform/TextFile.h"
+#include "platform/TidyCharset.h"
+#include "validation/TidyOptionSets.h"
+#include "validation/TidyReport.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QTreeWidget>
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kSaveErrorTitle = QStringLiteral("Quorvel Save Error");
+
+// The hourglass for as long as a command runs, however it ends.
+struct BusyCursor {
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption, const QString& tip = QString())
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setAutoDefault(false);
+    if (!tip.isEmpty())
+        b->setToolTip(tip);
+    return b;
+}
+
+QGroupBox* frame(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* f = new QGroupBox(caption, parent);
+    f->setObjectName(QLatin1String(name));
+    return f;
+}
+
+RichTextBox* textBox(QWidget* parent, const char* name)
+{
+    auto* box = new RichTextBox(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setReadOnly(true);
+    return box;
+}
+
+} // namespace
+
+frmTidyValidate::frmTidyValidate(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmTidyValidate"));
+    setWindowTitle(QStringLiteral("HTMLTidy Validator"));
+    setWindowFlags(
+        Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setModal(false);
+    // The program ends with the main window; an open validator does not keep it running.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    // The engine first: the options are put into it while the window loads.
+    m_engine = std::make_unique<TidyObject>();
+    TidyValidator = m_engine.get();
+    applyDefaultOptionSet(m_engine->Options());
+
+    buildControls();
+    setResultsState(false);
+    loadWindowPlace(this);
+}
+
+frmTidyValidate::~frmTidyValidate()
+{
+    if (TidyValidator == m_engine.get())
+        TidyValidator = nullptr;
+}
+
+void frmTidyValidate::buildControls()
+{
+    setFixedSize(twipsToPixels(7275), twipsToPixels(6450));
+
+    cmdValidate = button(this, "cmdValidate", QStringLiteral("Validate Current File"));
+    cmdConfig = button(this, "cmdConfig", QStringLiteral("Preferences..."));
+    cmdAboutTidy = button(this, "cmdAboutTidy", QStringLiteral("About HTMLTidy"));
+    cmdCancel = button(this, "cmdCancel", QStringLiteral("Cancel"));
+    const int rowLeft[] = { 120, 1890, 3660, 5430 };
+    QPushButton* top[] = { cmdValidate, cmdConfig, cmdAboutTidy, cmdCancel };
+    for (int i = 0; i < 4; ++i)
+        placeTwips(top[i], rowLeft[i], 60, 1740, 375);
+
+    fraComment = frame(this, "fraComment", QStringLiteral("HTMLTidy Comments"));
+    placeTwips(fraComment, 60, 480, 7155, 1245);
+    rtfComment = textBox(fraComment, "rtfComment");
+    placeTwips(rtfComment, 90, 255, 6975, 900);
+
+    fraErrorLog = frame(
+        this, "fraErrorLog", QStringLiteral("Error Log (Line numbers with word wrap turned off in Quorvel)"));
+    placeTwips(fraErrorLog, 60, 1770, 7155, 1725);
+    ListView1 = new QTreeWidget(fraErrorLog);
+    ListView1->setObjectName(QStringLiteral("ListView1"));
+    ListView1->setHeaderLabels({ QStringLiteral("Description") });
+    ListView1->setRootIsDecorated(false);
+    ListView1->setUniformRowHeights(true);
+    placeTwips(ListView1, 90, 255, 6975, 1080);
+    lblErrors = new QLabel(fraErrorLog);
+    lblErrors->setObjectName(QStringLiteral("lblErrors"));
+    placeTwips(lblErrors, 90, 1380, 4500, 255);
+    lblWarnings = new QLabel(fraErrorLog);
+    lblWarnings->setObjectName(QStringLiteral("lblWarnings"));
+    lblWarnings->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    placeTwips(lblWarnings, 4620, 1380, 2445, 255);
+
+    fraCorrected = frame(this, "fraCorrected", QStringLiteral("Corrected File"));
+    placeTwips(fraCorrected, 60, 3540, 7155, 2445);
+    rtfRepaired = textBox(fraCorrected, "rtfRepaired");
+    placeTwips(rtfRepaired, 90, 255, 6975, 2100);
+
+    cmdReset = button(this, "cmdReset", QStringLiteral("Discard Results"),
+        QStringLiteral("Discard results and reset window"));
+    cmdSaveErrorFile = button(this, "cmdSaveErrorFile", QStringLiteral("Save Error Log..."),
+        QStringLiteral("Save error log to a text file"));
+    cmdSaveAs = button(this, "cmdSaveAs", QStringLiteral("Save Results As..."),
+        QStringLiteral("Save validated file to another file name"));
+    cmdreplaceToEdit = button(this, "cmdreplaceToEdit", QStringLiteral("Return Results"),
+        QStringLiteral("Return results of validator to the active edit window"));
+    QPushButton* bottom[] = { cmdReset, cmdSaveErrorFile, cmdSaveAs, cmdreplaceToEdit };
+    for (int i = 0; i < 4; ++i)
+        placeTwips(bottom[i], rowLeft[i], 6030, 1740, 375);
+
+    connect(cmdValidate, &QPushButton::clicked, this, &frmTidyValidate::cmdValidate_Click);
+    // The preferences window comes with the option sets; until then the
+    // program's default set is in force.
+    connect(cmdConfig, &QPushButton::clicked, this, [] {});
+    connect(cmdAboutTidy, &QPushButton::clicked, this, [] {});
+    connect(cmdCancel, &QPushButton::clicked, this, &frmTidyValidate::cmdCancel_Click);
+    connect(cmdReset, &QPushButton::clicked, this, &frmTidyValidate::cmdReset_Click);
+    connect(cmdSaveErrorFile, &QPushButton::clicked, this, &frmTidyValidate::cmdSaveErrorFile_Click);
+    connect(cmdSaveAs, &QPushButton::clicked, this, &frmTidyValidate::cmdSaveAs_Click);
+    connect(cmdreplaceToEdit, &QPushButton::clicked, this, &frmTidyValidate::cmdreplaceToEdit_Click);
+}
+
+void frmTidyValidate::setResultsState(bool results)
+{
+    cmdValidate->setEnabled(!results);
+    cmdReset->setEnabled(results);
+    cmdSaveErrorFile->setEnabled(results);
+    cmdSaveAs->setEnabled(results);
+    cmdreplaceToEdit->setEnabled(results);
+}
+
+void frmTidyValidate::cmdValidate_Click()
+{
+    RichTextBox* box = EditorForm ? EditorForm->txtEdit[ActiveDocument] : nullptr;
+    if (!box || box->Text().isEmpty()) {
+        Dialogs::MsgBox(QStringLiteral("There is nothing in the current") + kCrLf
+                + QStringLiteral("editor window to validate!"),
+            Dialogs::Buttons::OK, Dialogs::Icon::Exclamation, QString(), 0, this);
+        return;
+    }
+    std::optional<BusyCursor> busy(std::in_place);
+    valstring = box->Text();
+
+    const TidyRunResult run = m_engine->TidyMemToMem(valstring);
+    WorkText = run.text;
+    rtfComment->setText(shapeTidyReport(m_engine->Comments()));
+    if (!run.ok) {
+        busy.reset();
+        Dialogs::MsgBox(QStringLiteral("An error has occured!") + kCrLf
+                + QStringLiteral("It most likely is a Configuration File Error!") + kCrLf
+                + QStringLiteral("Please review your Config File for errors") + kCrLf
+                + QStringLiteral("and try to validate your file again!") + kCrLf
+                + QStringLiteral("You will need to restart the validator!"),
+            Dialogs::Buttons::OK, Dialogs::Icon::Exclamation, QString(), 0, this);
+        return;
+    }
+    m_validatedBox = box;
+    m_validatedSlot = ActiveDocument;
+    m_hasCorrectedText = run.hasOutput;
+    if (run.hasOutput)
+        ColorValidatedText();
+    else // said in the box, never shown as an empty corrected file
+        rtfRepaired->setText(run.noOutputReason);
+
+    // The preferences' "Show errors only" arrives with the preferences window.
+    const bool errorsOnly = false;
+    lblErrors->setText(errorCountLabel(m_engine->TotalErrors(), errorsOnly));
+    if (!errorsOnly)
+        lblWarnings->setText(warningCountLabel(m_engine->TotalWarnings()));
+
+    ListView1->clear();
+    const QIcon errorIcon = style()->standardIcon(QStyle::SP_MessageBoxCritical);
+    const QIcon warningIcon = style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    for (const QString& line : m_engine->errors()) {
+        auto* item = new QTreeWidgetItem(ListView1, { line });
+        item->setIcon(0, errorIcon);
+    }
+    for (const QString& line : m_engine->warnings()) {
+        auto* item = new QTreeWidgetItem(ListView1, { line });
+        item->setIcon(0, warningIcon);
+    }
+    setResultsState(true);
+}
+
+void frmTidyValidate::ColorValidatedText()
+{
+    setCodedText(*rtfRepaired, WorkText, ColorLevel(), CurrentRtfStyle());
+}
+
+void frmTidyValidate::cmdreplaceToEdit_Click()
+{
+    if (!m_hasCorrectedText) {
+        Dialogs::MsgBox(
+            QStringLiteral("HTML Tidy wrote no corrected text for this document, so there is nothing "
+                           "to return.")
+                + kCrLf
+                + QStringLiteral(
+                    "Fix the errors listed and validate again; your document was left as it is."),
+            Dialogs::Buttons::OK, Dialogs::Icon::Exclamation, QString(), 0, this);
+        return;
+    }
+    RichTextBox* target = m_validatedBox.data();
+    if (!EditorForm || !target || EditorForm->txtEdit[m_validatedSlot] != target) {
+        Dialogs::MsgBox(QStringLiteral("The document that was validated has been closed.") + kCrLf
+                + QStringLiteral("The corrected text was not returned; you can still save it with "
+                                 "\"Save Results As...\"."),
+            Dialogs::Buttons::OK, Dialogs::Icon::Exclamation, QString(), 0, this);
+        return;
+    }
+    // The validated document becomes the active one, which the insertion road writes to.
+    if (ActiveDocument != m_validatedSlot)
+        EditorForm->picTabBox_Click(m_validatedSlot);
+    if (ActiveDocument != m_validatedSlot)
+        return;
+    target->setText(QString());
+    WorkText = rtfRepaired->Text();
+    InsertGeneratedText();
+    target->setSelStart(0);
+    cmdCancel_Click();
+}
+
+void frmTidyValidate::cmdReset_Click()
+{
+    setResultsState(false);
+    lblErrors->clear();
+    lblWarnings->clear();
+    ListView1->clear();
+    rtfRepaired->setText(QString());
+    rtfComment->setText(QString());
+    m_hasCorrectedText = false;
+}
+
+void frmTidyValidate::saveText(
+    const QString& filter, const QString& defaultName, const QString& content, const QByteArray& encoding)
+{
+    for (;;) {
+        Dialogs::FileDialogRequest request;
+        request.kind = Dialogs::FileDialogKind::Save;
+        request.fileName = defaultName;
+        request.filter = filter;
+        request.overwritePrompt = true;
+        request.owner = this;
+        const Dialogs::FileDialogResult chosen = Dialogs::provider().fileDialog(request);
+        if (chosen.cancelled || chosen.paths.isEmpty())
+            return;
+        QString path = chosen.paths.first();
+        if (path.isEmpty())
+            return;
+        path[0] = path.at(0).toLower();
+
+        FileResult written;
+        {
+            BusyCursor busy;
+            written = writeFileAtomically(path, TidyCharset::encode(content, encoding));
+        }
+        if (written)
+            return;
+        const QString start = QLatin1Char('[') + path;
+        switch (written.kind) {
+        case FileErrorKind::PermissionDenied:
+            if (Dialogs::MsgBox(start + QStringLiteral("] cannot be saved, permission denied. Check that")
+                        + kCrLf + QStringLiteral("disk is not read-only, or store to another drive.") + kCrLf
+                        + kCrLf + QStringLiteral("Would you like to save the file to a different location?"),
+                    Dialogs::Buttons::YesNoCancel, Dialogs::Icon::Exclamation, kSaveErrorTitle, 0, this)
+                == Dialogs::Answer::Yes)
+                continue;
+            return;
+        case FileErrorKind::DiskNotReady:
+            Dialogs::MsgBox(start + QStringLiteral("] cannot be saved! Disk is not ready,") + kCrLf
+                    + QStringLiteral("or is missing from the specified drive!"),
+                Dialogs::Buttons::OK, Dialogs::Icon::Exclamation, kSaveErrorTitle, 0, this);
+            return;
+        case FileErrorKind::ReadOnly:
+            Dialogs::MsgBox(start + QStringLiteral("] cannot be saved! Check file properties for") + kCrLf
+                    + QStringLiteral("read only status or save the file with a different name."),
+                Dialogs::Buttons::OKCancel, Dialogs::Icon::Exclamation, kSaveErrorTitle, 0, this);
+            return;
+        case FileErrorKind::PathNotFound:
+            Dialogs::MsgBox(start + QStringLiteral("] cannot be saved! File path has been renamed,") + kCrLf
+                    + QStringLiteral("moved or deleted."),
+                Dialogs::Buttons::OKCancel, Dialogs::Icon::Exclamation, kSaveErrorTitle, 0, this);
+            return;
+        default:
+            return;
+        }
+    }
+}
+
+void frmTidyValidate::cmdSaveAs_Click()
+{
+    if (!m_hasCorrectedText) {
+        Dialogs::MsgBox(
+            QStringLiteral("HTML Tidy wrote no corrected text for this document, so there is nothing "
+                           "to save."),
+            Dialogs::Buttons::OK, Dialogs::Icon::Exclamation, QString(), 0, this);
+        return;
+    }
+    // In the encoding the engine wrote, so the page says what its bytes are.
+    saveText(QStringLiteral("HTML Documents (*.htm;*.html)|*.htm;*.html|Other Web Documents "
+                            "(*.asp;*.dhtml;*.shtml)|*.asp;*.dhtml;*.shtml|Text Files (*.txt)|*.txt|Style "
+                            "Sheets(*.css)|*.css|All Files(*.*)|*.*"),
+        QStringLiteral("validated.html"), rtfRepaired->Text(), m_engine->outputEncoding());
+}
+
+void frmTidyValidate::cmdSaveErrorFile_Click()
+{
+    saveText(QStringLiteral("Text Documents (*.txt)|*.txt"), QStringLiteral("ErrorLog.txt"),
+        errorLogText(m_engine->errors(), m_engine->warnings()), "utf8");
+}
+
+void frmTidyValidate::cmdCancel_Click()
+{
+    close();
+}
+
+void frmTidyValidate::reject()
+{
+    cmdCancel_Click();
+}
+
+void frmTidyValidate::closeEvent(QCloseEvent* event)
+{
+    if (!m_closing) {
+        m_closing = true;
+        storeWindowPlace(this);
+        if (TidyValidator == m_engine.get())
+            TidyValidator = nullptr;
+    }
+    QDialog::closeEvent(event);
+}
