@@ -1,0 +1,126 @@
+#include "core/FileMenu.h"
+
+#include "core/DocumentSlots.h"
+#include "core/EditorWindow.h"
+#include "core/Globals.h"
+#include "core/OpenDocument.h"
+#include "core/StatusBar.h"
+#include "core/TabControls.h"
+#include "core/Undo.h"
+#include "platform/RichTextBox.h"
+
+namespace {
+
+void showActivePath()
+{
+    if (!EditorForm)
+        return;
+    if (TabCaption* label = EditorForm->tabCaption[ActiveDocument])
+        EditorForm->StatusBar1->Panels(2).setText(label->Tag());
+}
+
+// Levels 1 up of the document the history follows are emptied.
+void resetUndo()
+{
+    for (int level = 1; level <= UndoDepth(); ++level)
+        UndoTables.clearLevel(UndoDocument, level);
+}
+
+void disableUndo()
+{
+    if (EditorForm)
+        EditorForm->setUndoEnabled(false);
+}
+
+void rebuildUndoTables()
+{
+    UndoTables.recreate(UndoHistory::kInitialDepth);
+}
+
+} // namespace
+
+namespace FileMenu {
+
+void Open()
+{
+    OpenFilesDialog();
+    showActivePath();
+}
+
+void Save()
+{
+    SaveDocument();
+    // Whatever the save's outcome, the text as it stands is the new base.
+    resetUndo();
+    if (EditorForm)
+        if (RichTextBox* box = EditorForm->txtEdit[ActiveDocument]) {
+            UndoTables.setText(UndoDocument, 0, box->Text());
+            UndoTables.setCaret(UndoDocument, 0, QStringLiteral("0"));
+        }
+    disableUndo();
+}
+
+void SaveAs()
+{
+    const SaveOutcome outcome = SaveDocumentAs();
+    if (outcome == SaveOutcome::Cancelled || outcome == SaveOutcome::Refused)
+        return;
+    resetUndo();
+    disableUndo();
+    showActivePath();
+}
+
+void SaveAll()
+{
+    EditorWindow* w = EditorForm;
+    if (!w)
+        return;
+    // A cancelled Save As for one document does not stop the others.
+    for (int slot : w->tabCaption.indices()) {
+        if (slot == 0 || !isDocumentModified(slot))
+            continue;
+        const int active = ActiveDocument;
+        ActiveDocument = slot;
+        SaveDocument();
+        ActiveDocument = active;
+        ActivateDocument();
+        if (!EditorForm)
+            return;
+    }
+    resetUndo();
+    disableUndo();
+    rebuildUndoTables();
+}
+
+void Close()
+{
+    CloseDocument();
+    if (EditorForm && !UndoTables.isEmpty(UndoDocument, 1))
+        EditorForm->setUndoEnabled(true);
+}
+
+void CloseAll()
+{
+    if (documentCount() > 1)
+        CloseAllDocuments();
+    else
+        CloseDocument();
+    resetUndo();
+    disableUndo();
+    rebuildUndoTables();
+}
+
+} // namespace FileMenu
+
+void registerFileMenu()
+{
+    const QString items = QStringLiteral("mnuFileItem");
+    EditorWindow::setMenuHandler(items, 1, &FileMenu::Open);
+    EditorWindow::setMenuHandler(items, 5, &FileMenu::Save);
+    EditorWindow::setMenuHandler(items, 6, &FileMenu::SaveAs);
+    EditorWindow::setMenuHandler(items, 7, &FileMenu::SaveAll);
+    EditorWindow::setMenuHandler(items, 9, &FileMenu::Close);
+    EditorWindow::setMenuHandler(items, 10, &FileMenu::CloseAll);
+    registerOpenHooks();
+    registerSaveHooks();
+}

@@ -1,0 +1,196 @@
+#include "core/frmMsgBox.h"
+
+#include "core/DocumentFileInfo.h"
+#include "core/DocumentSlots.h"
+#include "core/EditorWindow.h"
+#include "core/Globals.h"
+#include "core/SaveDocument.h"
+#include "core/TabControls.h"
+#include "core/WindowRegistry.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+
+namespace {
+
+// Designed sizes in twips.
+constexpr int kWidth = 6840;
+constexpr int kHeight = 1275;
+constexpr int kLabelLeft = 765;
+constexpr int kLabelTop = 75;
+constexpr int kLabelWidth = 5910;
+constexpr int kButtonTop = 800;
+constexpr int kButtonWidth = 1100;
+constexpr int kButtonHeight = 345;
+
+int px(int twips)
+{
+    return twips / 15;
+}
+
+void removeActive()
+{
+    forgetDocumentFileFormat(ActiveDocument);
+    RemoveDocumentTab();
+}
+
+int tabBoxCount()
+{
+    return EditorForm ? EditorForm->picTabBox.count() : 0;
+}
+
+} // namespace
+
+frmMsgBox::frmMsgBox(QWidget* owner)
+    : QDialog(owner)
+{
+    setObjectName(QStringLiteral("frmMsgBox"));
+    setWindowTitle(QStringLiteral("Quorvel"));
+    setModal(true);
+    setWindowFlags(
+        Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    picIcon = new QLabel(this);
+    picIcon->setObjectName(QStringLiteral("picIcon"));
+    picIcon->setGeometry(px(90), px(120), px(585), px(570));
+    picIcon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));
+    picIcon->setAlignment(Qt::AlignCenter);
+
+    lblMsgBox = new QLabel(this);
+    lblMsgBox->setObjectName(QStringLiteral("lblMsgBox"));
+    lblMsgBox->setWordWrap(true);
+    lblMsgBox->setTextFormat(Qt::PlainText);
+    lblMsgBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    struct Spec {
+        QPushButton** button;
+        const char* name;
+        const char* caption;
+        int left;
+        void (frmMsgBox::*click)();
+    };
+    const Spec specs[] = {
+        { &cmdYes, "cmdYes", "Yes", 120, &frmMsgBox::cmdYes_Click },
+        { &cmdYesAll, "cmdYesAll", "Yes to All", 1275, &frmMsgBox::cmdYesAll_Click },
+        { &cmdNo, "cmdNo", "No", 2835, &frmMsgBox::cmdNo_Click },
+        { &cmdNoAll, "cmdNoAll", "No to All", 4005, &frmMsgBox::cmdNoAll_Click },
+        { &cmdCancel, "cmdCancel", "Cancel", 5610, &frmMsgBox::cmdCancel_Click },
+    };
+    for (const Spec& s : specs) {
+        auto* button = new QPushButton(QString::fromLatin1(s.caption), this);
+        button->setObjectName(QString::fromLatin1(s.name));
+        button->setGeometry(px(s.left), px(kButtonTop), px(kButtonWidth), px(kButtonHeight));
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, s.click);
+        *s.button = button;
+    }
+    cmdCancel->setDefault(true);
+
+    const TabCaption* label = EditorForm ? EditorForm->tabCaption[ActiveDocument] : nullptr;
+    lblMsgBox->setText(saveChangesLabel(label ? label->Tag() : kUntitled));
+    layOut();
+    WindowRegistry::loaded(this);
+}
+
+void frmMsgBox::layOut()
+{
+    const QFontMetrics metrics(lblMsgBox->font());
+    // A path without blanks cannot wrap: the label grows to the widest line.
+    int widest = 0;
+    for (const QString& line : lblMsgBox->text().split(QLatin1Char('\n')))
+        widest = qMax(widest, metrics.horizontalAdvance(line) + 2);
+    int labelWidth = px(kLabelWidth);
+    int windowWidth = px(kWidth);
+    if (widest * 15 > 5950) {
+        labelWidth = widest;
+        windowWidth = labelWidth + px(925);
+    }
+    const int labelHeight = lblMsgBox->heightForWidth(labelWidth);
+    lblMsgBox->setGeometry(px(kLabelLeft), px(kLabelTop), labelWidth, labelHeight);
+
+    int buttonTop = px(kButtonTop);
+    int windowHeight = px(kHeight);
+    if (labelHeight * 15 > 590) {
+        buttonTop = labelHeight + px(160);
+        // Sizes here are the inner size: the designed bottom margin below
+        // the buttons stays, the frame's share of the 480 twips does not.
+        windowHeight = buttonTop + px(kButtonHeight) + px(kHeight - kButtonTop - kButtonHeight);
+    }
+    for (QPushButton* button : { cmdYes, cmdYesAll, cmdNo, cmdNoAll, cmdCancel })
+        button->move(button->x(), buttonTop);
+    setFixedSize(windowWidth, windowHeight);
+}
+
+void frmMsgBox::cmdYes_Click()
+{
+    SaveDocument();
+    // A cancelled Save As or save-error question keeps the prompt up for
+    // another choice.
+    if (!ProceedFlag)
+        return;
+    removeActive();
+    m_answered = true;
+    accept();
+}
+
+void frmMsgBox::cmdYesAll_Click()
+{
+    const int passes = tabBoxCount();
+    for (int pass = 0; pass < passes && EditorForm; ++pass) {
+        if (!isDocumentModified(ActiveDocument))
+            continue;
+        SaveDocument();
+        if (!ProceedFlag)
+            return;
+        removeActive();
+    }
+    m_answered = true;
+    accept();
+}
+
+void frmMsgBox::cmdNo_Click()
+{
+    // A save cancelled before under this prompt no longer stops Close All.
+    ProceedFlag = true;
+    removeActive();
+    m_answered = true;
+    accept();
+}
+
+void frmMsgBox::cmdNoAll_Click()
+{
+    ProceedFlag = true;
+    const int passes = tabBoxCount();
+    for (int pass = 0; pass < passes && EditorForm; ++pass)
+        removeActive();
+    m_answered = true;
+    accept();
+}
+
+void frmMsgBox::cmdCancel_Click()
+{
+    ProceedFlag = false;
+    m_answered = true;
+    reject();
+}
+
+void frmMsgBox::reject()
+{
+    // The close box counts as Cancel.
+    if (!m_answered)
+        ProceedFlag = false;
+    m_answered = true;
+    QDialog::reject();
+}
+
+void frmMsgBox::keyPressEvent(QKeyEvent* event)
+{
+    // Enter and Esc both press Cancel, the default and the cancel button.
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        cmdCancel_Click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
