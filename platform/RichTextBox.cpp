@@ -286,5 +286,6 @@ int RichTextBox::RightMargin() const
 void RichTextBox::setRightMargin(int margin)
 {
     d->rightMargin = std::max(0, margin);
+    d->countsValidUpTo = -1;
     setLineWrapMode(d->rightMargin == 0 ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
 }

@@ -115,16 +115,58 @@ int RichTextBox::Private::selPosition() const
 // ---- lines -------------------------------------------------------------------
 
 // Displayed lines are known only for laid-out blocks; Qt lays out lazily, as
-// it paints, and counts a block not yet laid out as one line.
+// it paints, and counts a block not yet laid out as one line. A width or font
+// change makes every count doubtful again.
 void RichTextBox::Private::ensureLaidOut(const QTextBlock& upTo) const
 {
-    if (!wraps())
+    if (!wraps() || !upTo.isValid())
         return;
+    auto* layout = qobject_cast<QPlainTextDocumentLayout*>(doc->documentLayout());
+    if (!layout)
+        return;
+    const qreal width = q->viewport()->width();
+    if (width != countsWidth || doc->defaultFont() != countsFont) {
+        countsValidUpTo = -1;
+        countsWidth = width;
+        countsFont = doc->defaultFont();
+    }
+    const int target = upTo.blockNumber();
+    if (target > countsValidUpTo) {
+        QTextBlock b = countsValidUpTo < 0 ? doc->firstBlock() : doc->findBlockByNumber(countsValidUpTo + 1);
+        for (; b.isValid(); b = b.next()) {
+            if (b.isVisible() && b.layout()->lineCount() == 0)
+                layout->blockBoundingRect(b);
+            if (b == upTo)
+                break;
+        }
+        countsValidUpTo = target;
+    }
+    if (upTo.isVisible() && upTo.layout()->lineCount() == 0)
+        layout->blockBoundingRect(upTo);
+}
+
+// After an edit Qt may leave the touched blocks unlaid with their old line
+// counts: lay them out again so the counts before later blocks stay right.
+void RichTextBox::Private::relayoutTouched()
+{
+    const int count = doc->blockCount();
+    const int delta = count - lastBlockCount;
+    lastBlockCount = count;
+    if (touchedFrom < 0)
+        return;
+    const QTextBlock first = doc->findBlock(touchedFrom);
+    const QTextBlock last = doc->findBlock(std::max(touchedFrom, touchedTo));
+    touchedFrom = touchedTo = -1;
+    if (!wraps() || countsValidUpTo < first.blockNumber()) {
+        countsValidUpTo = std::min(countsValidUpTo, first.blockNumber() - 1);
+        return;
+    }
+    countsValidUpTo = std::max(first.blockNumber() - 1, countsValidUpTo + delta);
     QAbstractTextDocumentLayout* layout = doc->documentLayout();
-    for (QTextBlock b = doc->firstBlock(); b.isValid(); b = b.next()) {
+    for (QTextBlock b = first; b.isValid(); b = b.next()) {
         if (b.isVisible() && b.layout()->lineCount() == 0)
             layout->blockBoundingRect(b);
-        if (b == upTo)
+        if (b == last)
             break;
     }
 }
@@ -152,15 +194,13 @@ int RichTextBox::LineIndex(int line) const
             return -1;
         return d->textStartOf(d->doc->findBlockByNumber(line));
     }
-    int seen = 0;
-    for (QTextBlock b = d->doc->firstBlock(); b.isValid(); b = b.next()) {
-        d->ensureLaidOut(b);
-        const int n = b.isVisible() ? std::max(1, b.layout()->lineCount()) : 0;
-        if (line < seen + n)
-            return d->textStartOf(b) + b.layout()->lineAt(line - seen).textStart();
-        seen += n;
-    }
-    return -1;
+    d->ensureLaidOut(d->doc->lastBlock());
+    const QTextBlock block = d->doc->findBlockByLineNumber(line);
+    if (!block.isValid() || line >= block.firstLineNumber() + block.lineCount())
+        return -1;
+    d->ensureLaidOut(block);
+    const QTextLine start = block.layout()->lineAt(line - block.firstLineNumber());
+    return d->textStartOf(block) + (start.isValid() ? start.textStart() : 0);
 }
 
 int RichTextBox::LineCount() const
@@ -169,7 +209,7 @@ int RichTextBox::LineCount() const
         return d->doc->blockCount();
     const QTextBlock last = d->doc->lastBlock();
     d->ensureLaidOut(last);
-    return last.firstLineNumber() + std::max(1, last.layout()->lineCount());
+    return last.firstLineNumber() + std::max(1, last.lineCount());
 }
 
 int RichTextBox::GetFirstVisibleLine() const
@@ -200,17 +240,9 @@ void RichTextBox::LineScroll(int lines)
     if (lines == 0)
         return;
     const int target = std::max(0, GetFirstVisibleLine() + lines);
-    if (d->wraps()) {
-        // Lay out every block up to the target, so that the scroll bar's line
-        // numbers count displayed lines there.
-        int seen = 0;
-        for (QTextBlock b = d->doc->firstBlock(); b.isValid(); b = b.next()) {
-            d->ensureLaidOut(b);
-            seen += b.isVisible() ? std::max(1, b.layout()->lineCount()) : 0;
-            if (seen > target)
-                break;
-        }
-    }
+    // With every block laid out, the scroll bar's line numbers count
+    // displayed lines.
+    d->ensureLaidOut(d->doc->lastBlock());
     verticalScrollBar()->setValue(target);
 }
 

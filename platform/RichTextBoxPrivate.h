@@ -67,9 +67,17 @@ public:
     void onTextChanged();
     void onCursorMoved();
 
-    // Lines
+    // Lines. With wrap on, a block's stored line count is right once it was
+    // laid out at the current width and font; colours never change it. Blocks
+    // up to `countsValidUpTo` are known to be right.
     bool wraps() const { return rightMargin == 0; }
     void ensureLaidOut(const QTextBlock& upTo) const;
+    void relayoutTouched();
+    mutable int countsValidUpTo = -1;
+    mutable qreal countsWidth = -2;
+    mutable QFont countsFont;
+    int lastBlockCount = 1;
+    int touchedFrom = -1, touchedTo = -1; // Qt positions an edit touched, until relaid out
 };
 
 // Groups the box's own edits: the caret moves they make keep the typing

@@ -113,6 +113,9 @@ void RichTextBox::Private::rebuild(const QString& text)
     q->QPlainTextEdit::setPlainText(text);
     rebuilding = false;
     sel.valid = false;
+    countsValidUpTo = -1;
+    lastBlockCount = doc->blockCount();
+    touchedFrom = touchedTo = -1;
     typingColourSet = false;
     const int count = doc->blockCount();
     if (!head.isEmpty() || !tail.isEmpty()) {
@@ -311,6 +314,8 @@ void RichTextBox::Private::onContentsChange(int position, int removed, int added
     ++applying;
     applyFormats(doc->findBlock(position), doc->findBlock(position + added));
     --applying;
+    touchedFrom = touchedFrom < 0 ? position : std::min(touchedFrom, position);
+    touchedTo = std::max(touchedTo, position + added);
     if (suppressChange > 0)
         changed = true;
     else
@@ -319,6 +324,8 @@ void RichTextBox::Private::onContentsChange(int position, int removed, int added
 
 void RichTextBox::Private::onTextChanged()
 {
+    if (!rebuilding && applying == 0)
+        relayoutTouched();
     if (!changePending)
         return;
     changePending = false;

@@ -33,7 +33,7 @@ struct GroupState {
     Destination destination = Destination::Text;
     int colourIndex = -1;
     int font = 0;
-    int halfPoints = 24;
+    int halfPoints = 0; // 0: not given, the reader's default size
     int unicodeSkip = 1;
 };
 
@@ -407,11 +407,11 @@ private:
         } else if (word == u"plain") {
             m_state.colourIndex = -1;
             m_state.font = m_defaultFont;
-            m_state.halfPoints = 24;
+            m_state.halfPoints = 0;
         } else if (word == u"f") {
             m_state.font = param;
         } else if (word == u"fs") {
-            m_state.halfPoints = hasParam ? param : 24;
+            m_state.halfPoints = hasParam ? std::clamp(param, 0, 3276) : 0;
         } else if (word == u"deff") {
             m_defaultFont = param;
             m_state.font = param;

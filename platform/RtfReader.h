@@ -27,7 +27,7 @@ struct Content {
     QVector<ColourRun> runs;      // sorted by start, each up to the next one
     QVector<QRgb> colourTable;
     QString fontName;             // face of the first text written, if known
-    int halfPoints = 0;           // size of the first text written, if known
+    int halfPoints = 0;           // size of the first text written, 0 if not given
     bool endsWithParagraphMark = false;
     bool wasRtf = true;           // false: the input had no RTF header
 

@@ -1,4 +1,4 @@
-#include "BoxDriver.h"
+#include "support/BoxDriver.h"
 #include "BoxFixture.h"
 #include "RtfSamples.h"
 #include "platform/VbColor.h"

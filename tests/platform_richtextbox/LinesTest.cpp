@@ -106,3 +106,48 @@ TEST_F(Lines, RightMarginAndFontReadBack)
 }
 
 } // namespace
+
+namespace {
+
+// Every displayed line's first position, as a fresh box of the same size
+// reports them for the same text.
+std::vector<int> lineStarts(RichTextBox& box)
+{
+    std::vector<int> starts;
+    for (int line = 0; line < box.LineCount(); ++line)
+        starts.push_back(box.LineIndex(line));
+    return starts;
+}
+
+TEST_F(Lines, WrappedLineQueriesStayRightThroughRecoloursAndEdits)
+{
+    box->setRightMargin(0);
+    box->setText(longLines(30));
+    const int lastLine = box->LineFromChar(box->TextLength());
+    EXPECT_EQ(lastLine, box->LineCount() - 1);
+
+    // A re-colour with the same text changes no line.
+    QString rtf = QStringLiteral("{\\rtf1{\\colortbl;\\red0\\green0\\blue255;}\\cf1 ") + box->Text() + "\\par }";
+    rtf.replace(QStringLiteral("\r\n"), QStringLiteral("\\par "));
+    box->setTextRTF(rtf);
+    EXPECT_EQ(box->LineFromChar(box->TextLength()), lastLine);
+
+    // Edits that add and join lines, then compare with a fresh box.
+    box->setSelStart(box->LineIndex(3));
+    box->setSelText(QString(QStringLiteral("more words ")).repeated(30));
+    box->setSelStart(box->Text().indexOf(QStringLiteral("line10")));
+    QTest::keyClick(box.get(), Qt::Key_Return);
+    box->setSelStart(box->Text().indexOf(QStringLiteral("line20")));
+    QTest::keyClick(box.get(), Qt::Key_Backspace);
+
+    RichTextBox fresh;
+    fresh.resize(box->size());
+    fresh.show();
+    fresh.setRightMargin(0);
+    fresh.setText(box->Text());
+    QApplication::processEvents();
+    EXPECT_EQ(lineStarts(*box), lineStarts(fresh));
+    EXPECT_EQ(box->LineFromChar(box->TextLength()), fresh.LineFromChar(fresh.TextLength()));
+}
+
+} // namespace
