@@ -101,6 +101,9 @@ void FtpDataChannel::onConnected()
     emit connected();
     if (m_socket && m_socket->bytesAvailable() > 0)
         onReadyRead();
+    // In active mode a server may call back only after it was told to store.
+    if (m_sending)
+        pump();
 }
 
 bool FtpDataChannel::writeToSink(const char* data, qint64 size)

@@ -4,7 +4,9 @@
 #include "platform/FtpErrors.h"
 
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
+#include <cstdio>
 
 namespace ftp {
 namespace {
@@ -88,9 +90,18 @@ Step TransferOperation::start(FtpDriver& driver)
                     QStringLiteral("Cannot write \"%1\": %2").arg(m_local, m_plainTarget.errorString()));
             m_sink = &m_plainTarget;
         } else {
-            m_target.setFileName(m_local);
-            m_target.setDirectWriteFallback(false);
-            if (!m_target.open(QIODevice::WriteOnly))
+            // The partial file sits next to the target, so the final rename
+            // stays on one file system and replaces the target in one step.
+            const QString part = info.absolutePath()
+                + QStringLiteral("/.%1.part-%2")
+                      .arg(info.fileName())
+                      .arg(QRandomGenerator::global()->generate(), 8, 16, QChar(u'0'));
+            m_target.setFileName(part);
+            const QFileDevice::Permissions mode = info.exists()
+                ? info.permissions()
+                : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                    | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
+            if (!m_target.open(QIODevice::WriteOnly | QIODevice::NewOnly, mode))
                 return fail(err::Refused,
                     QStringLiteral("Cannot write \"%1\": %2").arg(m_local, m_target.errorString()));
             m_sink = &m_target;
@@ -252,9 +263,14 @@ Step TransferOperation::complete(FtpDriver& driver)
         break;
     }
     case Kind::Get:
-        if (m_sink == &m_target && !m_target.commit())
-            return fail(
-                err::Refused, QStringLiteral("Cannot save \"%1\": %2").arg(m_local, m_target.errorString()));
+        if (m_sink == &m_target) {
+            m_target.close();
+            if (m_target.error() != QFileDevice::NoError
+                || ::rename(QFile::encodeName(m_target.fileName()).constData(),
+                       QFile::encodeName(m_local).constData())
+                    != 0)
+                return fail(err::Refused, QStringLiteral("Cannot save \"%1\".").arg(m_local));
+        }
         if (m_sink == &m_plainTarget)
             m_plainTarget.close();
         driver.reportProgress(m_data->transferred(), true);
@@ -268,8 +284,10 @@ Step TransferOperation::complete(FtpDriver& driver)
 
 void TransferOperation::finish(bool ok)
 {
-    if (!ok && m_target.isOpen())
-        m_target.cancelWriting();
+    if (!ok && !m_target.fileName().isEmpty()) {
+        m_target.close();
+        m_target.remove();
+    }
     m_source.close();
 }
 

@@ -10,7 +10,6 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QSaveFile>
 
 namespace ftp {
 
@@ -58,7 +57,7 @@ private:
     FtpDataChannel* m_data = nullptr;
     CappedBuffer m_listing;
     QFile m_plainTarget; // a device such as /dev/null cannot be replaced
-    QSaveFile m_target;
+    QFile m_target; // the partial download, renamed onto the target when complete
     QFile m_source;
     QIODevice* m_sink = nullptr;
 };

@@ -135,7 +135,7 @@ TEST(FtpClientFaults, ServerDyingMidDownloadIsNoSuccessAndLeavesNoFile)
     const Done d = s.rec.next();
     EXPECT_EQ(d.codes(), Codes(12, 10054)) << d;
     EXPECT_EQ(readAll(s.local.filePath("big.bin")), QByteArray("previous version"));
-    EXPECT_EQ(QDir(s.local.path()).entryList(QDir::Files), QStringList({ "big.bin" }));
+    EXPECT_EQ(QDir(s.local.path()).entryList(QDir::Files | QDir::Hidden), QStringList({ "big.bin" }));
     s.client.Disconnect();
     EXPECT_EQ(s.rec.next().codes(), Codes(9, 0));
 }
@@ -177,7 +177,7 @@ TEST(FtpClientFaults, DownloadStallingMidFileIsNoSuccessAndLeavesNoFile)
     ASSERT_TRUE(ClientRecorder::waitUntil([&] { return !s.rec.progress.empty(); }, 10000));
     s.server.pause();
     EXPECT_EQ(s.rec.next(5000).codes(), Codes(12, 10060));
-    EXPECT_TRUE(QDir(s.local.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(QDir(s.local.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
     s.server.resume();
 }
 
@@ -194,7 +194,7 @@ TEST_P(FtpClientAbort, AbortedDownloadGivesNoEventAndLateRepliesAreSkipped)
     ASSERT_TRUE(ClientRecorder::waitUntil([&] { return !s.rec.progress.empty(); }, 10000));
     s.client.Abort();
     EXPECT_TRUE(s.rec.nothingMoreFor(1000));
-    EXPECT_TRUE(QDir(s.local.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(QDir(s.local.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
     s.client.PrintDir();
     const Done d = s.rec.next();
     EXPECT_EQ(d.codes(), Codes(10, 0)) << d;

@@ -150,7 +150,7 @@ TEST(FtpClientProgress, ThrottledDownloadReportsGrowingByteCountsBeforeDone)
 {
     FtpServerFixture server({ .throttleBytesPerSecond = 400 * 1024 });
     ASSERT_TRUE(server.isRunning()) << server.error().toStdString();
-    ASSERT_TRUE(writeFile(server.rootPath("slow.bin"), QByteArray(1024 * 1024, 'z')));
+    ASSERT_TRUE(writeFile(server.rootPath("slow.bin"), QByteArray(2 * 1024 * 1024, 'z')));
     QTemporaryDir local;
     ftp::FtpClient client;
     ClientRecorder rec(client);
@@ -163,7 +163,7 @@ TEST(FtpClientProgress, ThrottledDownloadReportsGrowingByteCountsBeforeDone)
     ASSERT_EQ(rec.next().codes(), Codes(12, 0));
     EXPECT_GE(rec.progress.size(), 3u);
     EXPECT_TRUE(std::is_sorted(rec.progress.begin(), rec.progress.end()));
-    EXPECT_EQ(rec.progress.back(), 1024 * 1024);
+    EXPECT_EQ(rec.progress.back(), 2 * 1024 * 1024);
     EXPECT_EQ(rec.sequence.back(), QString("done 12"));
     EXPECT_EQ(rec.sequence[rec.sequence.size() - 2], QString("progress"));
 }
