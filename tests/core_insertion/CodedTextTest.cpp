@@ -128,6 +128,19 @@ TEST_F(CodedText, RerenderKeepsCaretSelectionAndFirstVisibleLine)
     }
 }
 
+TEST_F(CodedText, RerenderOfAnUnchangedTextIsNoEdit)
+{
+    const QString page = longPage(100);
+    setCodedText(box, page, ColorCodingLevel::Full, testStyle());
+    int changes = 0;
+    QObject::connect(&box, &RichTextBox::Change, [&changes] { ++changes; });
+    for (const auto level : kLevels)
+        rerenderCodedText(box, page, level, testStyle());
+    EXPECT_EQ(changes, 0);
+    rerenderCodedText(box, page + QStringLiteral("x"), ColorCodingLevel::Full, testStyle());
+    EXPECT_EQ(changes, 1);
+}
+
 TEST_F(CodedText, RerenderOfAShorterTextClampsTheCaret)
 {
     setCodedText(box, longPage(50), ColorCodingLevel::Full, testStyle());
