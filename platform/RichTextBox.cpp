@@ -289,3 +289,18 @@ void RichTextBox::setRightMargin(int margin)
     d->countsValidUpTo = -1;
     setLineWrapMode(d->rightMargin == 0 ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
 }
+
+void RichTextBox::ZOrder(int position)
+{
+    if (position == 0)
+        raise();
+    else
+        lower();
+}
+
+void RichTextBox::Move(int left, int top, int width, int height)
+{
+    const int w = width < 0 ? this->width() : width / kTwipsPerPixel;
+    const int h = height < 0 ? this->height() : height / kTwipsPerPixel;
+    setGeometry(left / kTwipsPerPixel, top / kTwipsPerPixel, w, h);
+}

@@ -71,6 +71,15 @@ public:
     int BackColor() const;
     void setBackColor(int colourNumber);
 
+    // The control's methods by their old names. Move takes twips; a negative
+    // width or height keeps the current one. ZOrder(0) brings the box to the
+    // front, ZOrder(1) sends it to the back.
+    void SetFocus() { setFocus(Qt::OtherFocusReason); }
+    void Refresh() { viewport()->repaint(); }
+    void ZOrder(int position = 0);
+    void Move(int left, int top, int width = -1, int height = -1);
+    WId hWnd() const { return const_cast<RichTextBox*>(this)->winId(); }
+
     // Control-array index of this box (its slot).
     int Index() const { return m_index; }
     void setIndex(int index) { m_index = index; }

@@ -13,6 +13,8 @@ namespace {
 // own shape, so it can be compared block by block.
 QString normalisedBreaks(const QString& text)
 {
+    if (!text.contains(QLatin1Char('\r')) && !text.contains(QChar::ParagraphSeparator))
+        return text;
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -44,13 +46,20 @@ QVector<ColourRuns::Run> toRuns(const QVector<Rtf::ColourRun>& rtfRuns, int offs
 
 QString RichTextBox::Text() const
 {
+    // The raw text keeps U+00A0 and marks each block end with U+2029.
+    const QString raw = d->doc->toRawText();
     QString out;
-    out.reserve(d->textLength());
-    for (QTextBlock b = d->doc->firstBlock(); b.isValid(); b = b.next()) {
-        if (b != d->doc->firstBlock())
-            out += QLatin1String("\r\n");
-        out += b.text();
+    out.resize(d->textLength());
+    QChar* to = out.data();
+    for (const QChar c : raw) {
+        if (c == QChar::ParagraphSeparator) {
+            *to++ = QLatin1Char('\r');
+            *to++ = QLatin1Char('\n');
+        } else {
+            *to++ = c;
+        }
     }
+    out.truncate(to - out.constData());
     return out;
 }
 
@@ -63,19 +72,16 @@ bool RichTextBox::Private::sameText(QStringView text) const
 {
     if (text.size() != doc->characterCount() - 1)
         return false;
-    qsizetype at = 0;
-    for (QTextBlock b = doc->firstBlock(); b.isValid(); b = b.next()) {
-        const QString line = b.text();
-        if (text.mid(at, line.size()) != line)
+    const QString raw = doc->toRawText();
+    if (raw.size() != text.size())
+        return false;
+    const QChar* a = raw.constData();
+    const QChar* b = text.data();
+    for (qsizetype i = 0, n = raw.size(); i < n; ++i) {
+        if (a[i] != b[i] && !(a[i] == QChar::ParagraphSeparator && b[i] == QLatin1Char('\n')))
             return false;
-        at += line.size();
-        if (b.next().isValid()) {
-            if (at >= text.size() || text[at] != QLatin1Char('\n'))
-                return false;
-            ++at;
-        }
     }
-    return at == text.size();
+    return true;
 }
 
 void RichTextBox::Private::rebuild(const QString& text)
@@ -273,11 +279,15 @@ int RichTextBox::ColorAt(int position) const
 
 void RichTextBox::Private::applyFormats(QTextBlock from, const QTextBlock& to)
 {
+    int position = from.position();
     for (QTextBlock b = from; b.isValid(); b = b.next()) {
+        const int length = b.length();
         QTextLayout* layout = b.layout();
-        auto formats = runs.formatsFor(b.position(), b.length() - 1);
-        if (!formats.isEmpty() || !layout->formats().isEmpty())
+        const auto formats = runs.formatsFor(position, length - 1);
+        // Lines whose colours did not change keep their layout.
+        if (formats != layout->formats())
             layout->setFormats(formats);
+        position += length;
         if (b == to)
             break;
     }

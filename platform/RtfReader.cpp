@@ -400,18 +400,24 @@ private:
             }
             return;
         }
-        if (word == u"par" || word == u"line") {
-            paragraph(word == u"par");
-        } else if (word == u"cf") {
+        // The passes write \plain \f0 \fsN \cfN at every colour switch: test
+        // those words first and cheaply.
+        const qsizetype n = word.size();
+        const char16_t w0 = word[0].unicode();
+        if (n == 2 && w0 == 'c' && word[1] == QLatin1Char('f')) {
             m_state.colourIndex = hasParam ? param : 0;
-        } else if (word == u"plain") {
+        } else if (n == 1 && w0 == 'f') {
+            m_state.font = param;
+        } else if (n == 2 && w0 == 'f' && word[1] == QLatin1Char('s')) {
+            m_state.halfPoints = hasParam ? std::clamp(param, 0, 3276) : 0;
+        } else if (n == 5 && word == u"plain") {
             m_state.colourIndex = -1;
             m_state.font = m_defaultFont;
             m_state.halfPoints = 0;
-        } else if (word == u"f") {
-            m_state.font = param;
-        } else if (word == u"fs") {
-            m_state.halfPoints = hasParam ? std::clamp(param, 0, 3276) : 0;
+        } else if (n == 3 && word == u"par") {
+            paragraph(true);
+        } else if (word == u"line") {
+            paragraph(false);
         } else if (word == u"deff") {
             m_defaultFont = param;
             m_state.font = param;
