@@ -138,12 +138,15 @@ TEST_F(InsertionService, WithoutAMarkTheTextIsInsertedPlainWithItsBreaks)
 
 TEST_F(InsertionService, RecolorDocumentKeepsTheModifiedMark)
 {
+    // What the box's change handler does to the mark: the replacement must
+    // put the mark back as it was, also after a changed text.
+    QObject::connect(box, &RichTextBox::Change, [] { setDocumentModified(ActiveDocument, true); });
     for (const bool modified : { false, true }) {
         for (const auto level :
             { ColorCodingLevel::None, ColorCodingLevel::Minimal, ColorCodingLevel::Full }) {
             setLevel(level);
             setDocumentModified(ActiveDocument, modified);
-            WorkText = modified ? QStringLiteral("<P>a new text</P>") : box->Text();
+            WorkText = box->Text() + QStringLiteral("<P>more</P>");
             RecolorDocument();
             EXPECT_EQ(isDocumentModified(ActiveDocument), modified) << "level " << int(level);
             EXPECT_EQ(EditorForm->tabCaption[ActiveDocument]->ForeColor(), modified ? 255 : 0);
