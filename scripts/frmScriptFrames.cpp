@@ -1,0 +1,522 @@
+// The twelve frames of the script generator and their controls, as designed.
+// Each frame is a borderless panel on the tab strip; Qt layouts place the
+// controls inside it.
+#include "core/WindowHelpers.h"
+#include "scripts/ScriptControls.h"
+#include "scripts/frmScript.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QStyle>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kWebFilter = QStringLiteral("Web Files - (*.html & *.htm)|*.html;*.htm|All Files - (*.*)|*.*");
+const QString kSoundFilter = QStringLiteral("Web Files - (*.mid & *.wav)|*.mid;*.wav|All Files - (*.*)|*.*");
+const QString kFirstLine = QStringLiteral("This is the first line of text. ");
+
+template <typename T> T* named(T* widget, const QString& name)
+{
+    widget->setObjectName(name);
+    return widget;
+}
+
+QLineEdit* textBox(const QString& name, const QString& text = QString())
+{
+    auto* box = named(new QLineEdit, name);
+    box->setText(text);
+    return box;
+}
+
+QLabel* description(const QString& name)
+{
+    auto* label = named(new QLabel, name);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+// An editable combo box whose typed text stays text: nothing typed is added to the list.
+QComboBox* comboBox(const QString& name, const QString& text)
+{
+    auto* box = named(new QComboBox, name);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setEditText(text);
+    return box;
+}
+
+QVBoxLayout* frameLayout(QFrame* frame)
+{
+    auto* layout = new QVBoxLayout(frame);
+    layout->setContentsMargins(4, 2, 4, 2);
+    layout->setSpacing(6);
+    return layout;
+}
+
+// A number box with its up-down arrows bound to it: the arrows write
+// decimal text, and whatever the user types stays as typed.
+QWidget* numberWithArrows(QLineEdit* box, UpDownArrows* arrows, int maximum)
+{
+    auto* holder = new QWidget;
+    auto* row = new QHBoxLayout(holder);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    box->setAlignment(Qt::AlignRight);
+    box->setFixedWidth(twipsToPixels(700));
+    arrows->setBuddy(box);
+    arrows->setRange(0, maximum);
+    arrows->setIncrement(1);
+    row->addWidget(box);
+    row->addWidget(arrows);
+    return holder;
+}
+
+} // namespace
+
+QToolBar* frmScript::browseToolBar(QFrame*, const QString& name, QLineEdit* target, const QString& filter)
+{
+    auto* bar = named(new QToolBar, name);
+    bar->setIconSize(QSize(16, 16));
+    bar->setStyleSheet(QStringLiteral("QToolBar { border: 0px; padding: 0px; }"));
+    QAction* button
+        = bar->addAction(style()->standardIcon(QStyle::SP_DialogOpenButton), QStringLiteral("Select File"));
+    button->setData(QStringLiteral("SysFile"));
+    button->setObjectName(QStringLiteral("SysFile"));
+    button->setToolTip(QStringLiteral("Select File"));
+    connect(bar, &QToolBar::actionTriggered, this,
+        [this, target, filter](QAction* action) { browseInto(action->data().toString(), target, filter); });
+    return bar;
+}
+
+void frmScript::buildFrames()
+{
+    for (int i = 0; i < 12; ++i) {
+        auto* frame = named(new QFrame(this), QStringLiteral("fraScript"));
+        frame->setProperty("Index", i);
+        frame->setFrameShape(QFrame::NoFrame);
+        fraScript[size_t(i)] = frame;
+    }
+    buildAutoJump(fraScript[0]);
+    buildBrowserCheck(fraScript[1]);
+    buildComboScript(fraScript[2]);
+    buildDate(fraScript[3]);
+    buildAudio(fraScript[4]);
+    buildScroller(fraScript[5]);
+    buildNewWindow(fraScript[6]);
+    buildTime(fraScript[7]);
+    buildRevisedDate(fraScript[8]);
+    buildSearch(fraScript[9]);
+    buildAutoScroll(fraScript[10]);
+    buildStatus(fraScript[11]);
+}
+
+void frmScript::buildAutoJump(QFrame* frame)
+{
+    auto* layout = frameLayout(frame);
+    labJump = description(QStringLiteral("labJump"));
+    layout->addWidget(labJump);
+    layout->addWidget(new QLabel(QStringLiteral("Jump to URL:")));
+    auto* urlRow = new QHBoxLayout;
+    urlRow->addWidget(new QLabel(QStringLiteral("http://")));
+    txtHref = textBox(QStringLiteral("txtHref"));
+    urlRow->addWidget(txtHref, 1);
+    JumpToolBar = browseToolBar(frame, QStringLiteral("JumpToolBar"), txtHref, kWebFilter);
+    JumpToolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    urlRow->addWidget(JumpToolBar);
+    layout->addLayout(urlRow);
+    auto* timeRow = new QHBoxLayout;
+    txtTime = textBox(QStringLiteral("txtTime"), QStringLiteral("0"));
+    updnTime = named(new UpDownArrows, QStringLiteral("updnTime"));
+    timeRow->addWidget(numberWithArrows(txtTime, updnTime, 3600));
+    timeRow->addWidget(new QLabel(QStringLiteral("Time to pause before Auto Jump activates")), 1);
+    layout->addLayout(timeRow);
+    layout->addStretch(1);
+}
+
+void frmScript::buildBrowserCheck(QFrame* frame)
+{
+    auto* layout = frameLayout(frame);
+    layout->setContentsMargins(0, 2, 0, 2);
+    const QStringList versions = { QStringLiteral(">=  \"2.0\""), QStringLiteral(">=  \"3.0\""),
+        QStringLiteral(">=  \"4.0\""), QStringLiteral(">=  \"5.0\"") };
+    auto* browsers = new QHBoxLayout;
+    chkNetscape = named(new QCheckBox(QStringLiteral("Netscape")), QStringLiteral("chkNetscape"));
+    cboNetscape = comboBox(QStringLiteral("cboNetscape"), QString());
+    chkIE = named(new QCheckBox(QStringLiteral("Internet Explorer")), QStringLiteral("chkIE"));
+    cboIE = comboBox(QStringLiteral("cboIE"), QString());
+    for (QComboBox* box : { cboNetscape, cboIE }) {
+        box->addItems(versions);
+        box->setCurrentIndex(0);
+        box->setEnabled(false);
+    }
+    browsers->addWidget(chkNetscape);
+    browsers->addWidget(cboNetscape, 1);
+    browsers->addSpacing(8);
+    browsers->addWidget(chkIE);
+    browsers->addWidget(cboIE, 1);
+    layout->addLayout(browsers);
+
+    // The two sides share one shape: four options, the text and the address.
+    auto side = [this, frame](const QString& title, const QString& prefix, QRadioButton*& text,
+                    QRadioButton*& alert, QRadioButton*& url, QRadioButton*& nothing, QLineEdit*& textBox_,
+                    QLineEdit*& urlBox, QToolBar*& bar, const QString& barName, const QString& defaultText) {
+        auto* group = new QGroupBox(title);
+        auto* column = new QVBoxLayout(group);
+        column->setContentsMargins(3, 2, 3, 3);
+        column->setSpacing(2);
+        text = named(
+            new QRadioButton(QStringLiteral("Display text")), QStringLiteral("opt%1text").arg(prefix));
+        alert = named(
+            new QRadioButton(QStringLiteral("Display Alert")), QStringLiteral("opt%1mess").arg(prefix));
+        url = named(new QRadioButton(QStringLiteral("goto URL")), QStringLiteral("opt%1url").arg(prefix));
+        nothing
+            = named(new QRadioButton(QStringLiteral("Do nothing")), QStringLiteral("opt%1do").arg(prefix));
+        text->setChecked(true);
+        auto* options = new QGridLayout;
+        options->setVerticalSpacing(0);
+        options->setHorizontalSpacing(2);
+        options->addWidget(text, 0, 0);
+        options->addWidget(alert, 0, 1);
+        options->addWidget(url, 1, 0);
+        options->addWidget(nothing, 1, 1);
+        column->addLayout(options);
+        column->addWidget(new QLabel(QStringLiteral("Text / Alert")));
+        textBox_ = textBox(QStringLiteral("txt%1text").arg(prefix), defaultText);
+        textBox_->setCursorPosition(0);
+        column->addWidget(textBox_);
+        auto* urlRow = new QHBoxLayout;
+        urlRow->setSpacing(2);
+        urlRow->addWidget(new QLabel(QStringLiteral("URL  http://")));
+        urlBox = textBox(QStringLiteral("txt%1url").arg(prefix));
+        urlRow->addWidget(urlBox, 1);
+        bar = browseToolBar(frame, barName, urlBox, kWebFilter);
+        urlRow->addWidget(bar);
+        column->addLayout(urlRow);
+        for (QWidget* w : std::initializer_list<QWidget*> { text, alert, url, nothing, textBox_, urlBox })
+            w->setEnabled(false);
+        return group;
+    };
+    auto* sides = new QHBoxLayout;
+    sides->setSpacing(4);
+    sides->addWidget(side(QStringLiteral("If OK then:"), QStringLiteral("OK"), optOKtext, optOKmess, optOKurl,
+        optOKdo, txtOKtext, txtOKurl, BrwOKtoolbar, QStringLiteral("BrwOKtoolbar"),
+        QStringLiteral("Entrance OK, your browser meets requirements")));
+    sides->addWidget(side(QStringLiteral("If Not OK then:"), QStringLiteral("NotOK"), optNotOKtext,
+        optNotOKmess, optNotOKurl, optNotOKdo, txtNotOKtext, txtNotOKurl, BrwNotOKtoolbar,
+        QStringLiteral("BrwNotOKtoolbar"),
+        QStringLiteral("Entrance failed, your browser doesn't meets requirements")));
+    txtOKtext->setReadOnly(true);
+    layout->addLayout(sides);
+    layout->addStretch(1);
+}
+
+void frmScript::buildComboScript(QFrame* frame)
+{
+    auto* layout = frameLayout(frame);
+    labCombo = description(QStringLiteral("labCombo"));
+    layout->addWidget(labCombo);
+    auto* columns = new QHBoxLayout;
+    auto* listColumn = new QVBoxLayout;
+    listColumn->addWidget(new QLabel(QStringLiteral("Combo List")));
+    lstCombo = named(new QListWidget, QStringLiteral("lstCombo"));
+    lstCombo->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstCombo->setSortingEnabled(false);
+    listColumn->addWidget(lstCombo, 1);
+    columns->addLayout(listColumn, 2);
+
+    auto* grid = new QGridLayout;
+    grid->setVerticalSpacing(4);
+    grid->addWidget(new QLabel(QStringLiteral("Name")), 0, 0);
+    txtComboName = textBox(QStringLiteral("txtComboName"));
+    grid->addWidget(txtComboName, 0, 1, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("URL")), 1, 0);
+    grid->addWidget(new QLabel(QStringLiteral("http://")), 1, 1);
+    txtComboURL = textBox(QStringLiteral("txtComboURL"));
+    grid->addWidget(txtComboURL, 1, 2);
+    auto* buttons = new QHBoxLayout;
+    cmdComboAdd = named(new QPushButton(QStringLiteral("Add")), QStringLiteral("cmdComboAdd"));
+    cmdComboNew = named(new QPushButton(QStringLiteral("New")), QStringLiteral("cmdComboNew"));
+    cmdComboRemove = named(new QPushButton(QStringLiteral("Remove")), QStringLiteral("cmdComboRemove"));
+    cmdComboAdd->setEnabled(false);
+    cmdComboRemove->setEnabled(false);
+    buttons->addWidget(cmdComboAdd);
+    buttons->addWidget(cmdComboNew);
+    buttons->addWidget(cmdComboRemove);
+    grid->addLayout(buttons, 2, 0, 1, 3);
+    grid->addWidget(new QLabel(QStringLiteral("Button Caption")), 3, 0, 1, 2);
+    txtButCaption = textBox(QStringLiteral("txtButCaption"), QStringLiteral("GoTo"));
+    grid->addWidget(txtButCaption, 3, 2);
+    grid->setRowStretch(4, 1);
+    grid->setColumnStretch(2, 1);
+    columns->addLayout(grid, 3);
+    layout->addLayout(columns, 1);
+}
+
+void frmScript::buildDate(QFrame* frame)
+{
+    auto* layout = frameLayout(frame);
+    labDate = description(QStringLiteral("labDate"));
+    layout->addWidget(labDate);
+    auto* group = new QGroupBox(QStringLiteral("Date format"));
+    auto* grid = new QGridLayout(group);
+    const QStringList captions = { "Day", "Month", "Month : Date", "Date : Month", "Date : Month : Year",
+        "Month : Date :  Year", "Day : Month : Date : Year", "Day : Date : Month : Year" };
+    for (int i = 0; i < 8; ++i) {
+        auto* option = named(new QRadioButton(captions[i]), QStringLiteral("Option1"));
+        option->setProperty("Index", i);
+        Option1[size_t(i)] = option;
+        grid->addWidget(option, i % 4, i / 4);
+    }
+    Option1[0]->setChecked(true);
+    layout->addWidget(group);
+    layout->addStretch(1);
+}
+
+void frmScript::buildAudio(QFrame* frame)
+{
+    auto* layout = frameLayout(frame);
+    labAudio = description(QStringLiteral("labAudio"));
+    layout->addWidget(labAudio);
+    layout->addWidget(new QLabel(QStringLiteral("Audio file name to Play:")));
+    auto* row = new QHBoxLayout;
+    txtAudio = textBox(QStringLiteral("txtAudio"));
+    row->addWidget(txtAudio, 1);
+    AudioToolBar = browseToolBar(frame, QStringLiteral("AudioToolBar"), txtAudio, kSoundFilter);
+    row->addWidget(AudioToolBar);
+    layout->addLayout(row);
+    layout->addStretch(1);
+}
+
+void frmScript::buildScroller(QFrame* frame)
+{
+    auto* layout = frameLayout(frame);
+    labScroller = description(QStringLiteral("labScroller"));
+    layout->addWidget(labScroller);
+    auto* columns = new QHBoxLayout;
+    auto* lines = new QVBoxLayout;
+    lines->setSpacing(2);
+    for (int i = 0; i < 6; ++i) {
+        auto* box = textBox(QStringLiteral("txtScroller"), i == 0 ? kFirstLine : QString());
+        box->setProperty("Index", i);
+        box->setCursorPosition(0);
+        scrollerLimits[size_t(i)] = new KeepTextLengthLimit(box);
+        box->setValidator(scrollerLimits[size_t(i)]);
+        txtScroller[size_t(i)] = box;
+        lines->addWidget(box);
+    }
+    columns->addLayout(lines, 3);
+    auto* options = new QVBoxLayout;
+    options->setSpacing(2);
+    cboScrollerDelay = comboBox(QStringLiteral("cboScrollerDelay"), QStringLiteral("100"));
+    cboScrollerPause = comboBox(QStringLiteral("cboScrollerPause"), QStringLiteral("1000"));
+    cboScrollerLength = comboBox(QStringLiteral("cboScrollerLength"), QStringLiteral("40"));
+    options->addWidget(new QLabel(QStringLiteral("Write delay")));
+    options->addWidget(cboScrollerDelay);
+    options->addWidget(new QLabel(QStringLiteral("Pause between lines")));
+    options->addWidget(cboScrollerPause);
+    options->addWidget(new QLabel(QStringLiteral("Characters per line")));
+    options->addWidget(cboScrollerLength);
+    options->addStretch(1);
+    columns->addLayout(options, 2);
+    layout->addLayout(columns, 1);
+}
+
+void frmScript::buildNewWindow(QFrame* frame)
+{
+    auto* layout = frameLayout(frame);
+    labNewWindow = description(QStringLiteral("labNewWindow"));
+    layout->addWidget(labNewWindow);
+    auto* columns = new QHBoxLayout;
+    auto* group = new QGroupBox(QStringLiteral("New Window Options"));
+    auto* checks = new QGridLayout(group);
+    const QStringList captions = { "Toolbar", "Location", "Resizable", "Status", "Scrollbars", "Menu" };
+    for (int i = 0; i < 6; ++i) {
+        auto* box = named(new QCheckBox(captions[i]), QStringLiteral("Check1"));
+        box->setProperty("Index", i);
+        Check1[size_t(i)] = box;
+        checks->addWidget(box, i % 3, i / 3);
+    }
+    columns->addWidget(group, 3);
+    auto* sizes = new QGridLayout;
+    auto sizeBox
+        = [&](int row, int column, const QString& caption, const QString& name, const QString& text) {
+              sizes->addWidget(new QLabel(caption), row, column * 2);
+              QLineEdit* box = textBox(name, text);
+              box->setFixedWidth(twipsToPixels(700));
+              sizes->addWidget(box, row, column * 2 + 1);
+              return box;
+          };
+    txtWindowWidth
+        = sizeBox(0, 0, QStringLiteral("Width"), QStringLiteral("txtWindowWidth"), QStringLiteral("150"));
+    txtWindowHeight
+        = sizeBox(1, 0, QStringLiteral("Height"), QStringLiteral("txtWindowHeight"), QStringLiteral("400"));
+    txtWindowLeft
+        = sizeBox(0, 1, QStringLiteral("Left"), QStringLiteral("txtWindowLeft"), QStringLiteral("10"));
+    txtWindowTop = sizeBox(1, 1, QStringLiteral("Top"), QStringLiteral("txtWindowTop"), QStringLiteral("10"));
+    sizes->setRowStretch(2, 1);
+    columns->addLayout(sizes, 2);
+    layout->addLayout(columns);
+    auto* urlRow = new QHBoxLayout;
+    urlRow->addWidget(new QLabel(QStringLiteral("URL")));
+    txtWindowUrl = textBox(QStringLiteral("txtWindowUrl"));
+    urlRow->addWidget(txtWindowUrl, 1);
+    Toolbar1 = browseToolBar(frame, QStringLiteral("Toolbar1"), txtWindowUrl, kWebFilter);
+    urlRow->addWidget(Toolbar1);
+    layout->addLayout(urlRow);
+    layout->addStretch(1);
+}
+
+void frmScript::buildTime(QFrame* frame)
+{
+    auto* layout = frameLayout(frame);
+    labTime = description(QStringLiteral("labTime"));
+    layout->addWidget(labTime);
+    auto* row = new QHBoxLayout;
+    txtSysTime = textBox(QStringLiteral("txtSysTime"));
+    txtSysTime->setAlignment(Qt::AlignCenter);
+    txtSysTime->setFixedWidth(twipsToPixels(1800));
+    row->addStretch(1);
+    row->addWidget(txtSysTime);
+    row->addStretch(1);
+    layout->addLayout(row);
+    layout->addStretch(1);
+}
+
+void frmScript::buildRevisedDate(QFrame* frame)
+{
+    auto* layout = frameLayout(frame);
+    labRevisedDate = description(QStringLiteral("labRevisedDate"));
+    layout->addWidget(labRevisedDate);
+    chkTimeUsed = named(
+        new QCheckBox(QStringLiteral("Include time in revision date")), QStringLiteral("chkTimeUsed"));
+    chkTimeUsed->setChecked(true);
+    layout->addWidget(chkTimeUsed);
+    auto* grid = new QGridLayout;
+    const QStringList texts = { "Last revised at", "on", "using Quorvel" };
+    for (int i = 0; i < 3; ++i) {
+        QLineEdit* box = textBox(QStringLiteral("txtDateRev"), texts[i]);
+        box->setProperty("Index", i);
+        txtDateRev[size_t(i)] = box;
+        grid->addWidget(box, i, 0);
+    }
+    labRevisedTime
+        = named(new QLabel(QStringLiteral("Hours : Min : Secs")), QStringLiteral("labRevisedTime"));
+    grid->addWidget(labRevisedTime, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Date : Month : Year")), 1, 1);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
+    layout->addLayout(grid);
+    layout->addStretch(1);
+}
+
+void frmScript::buildSearch(QFrame* frame)
+{
+    auto* layout = frameLayout(frame);
+    labSearch = description(QStringLiteral("labSearch"));
+    layout->addWidget(labSearch);
+    auto* columns = new QHBoxLayout;
+    auto* group = new QGroupBox(QStringLiteral("Search Engines"));
+    auto* grid = new QGridLayout(group);
+    const QStringList captions = { "AltaVista", "YaHoo", "DejaNews", "Excite", "HotBot", "InfoSeek", "LyCos",
+        "Magellan", "Webcrawler" };
+    for (int i = 0; i < 9; ++i) {
+        auto* box = named(new QCheckBox(captions[i]), QStringLiteral("chkSearch"));
+        box->setProperty("Index", i);
+        chkSearch[size_t(i)] = box;
+        grid->addWidget(box, i % 3, i / 3);
+    }
+    columns->addWidget(group, 3);
+    auto* side = new QVBoxLayout;
+    cmdAll = named(new QPushButton(QStringLiteral("Check All")), QStringLiteral("cmdAll"));
+    cmdUncheck = named(new QPushButton(QStringLiteral("Clear")), QStringLiteral("cmdUncheck"));
+    side->addWidget(cmdAll);
+    side->addWidget(cmdUncheck);
+    side->addStretch(1);
+    columns->addLayout(side, 1);
+    layout->addLayout(columns);
+    optSearchWindow = named(
+        new QRadioButton(QStringLiteral("Search in a new window")), QStringLiteral("optSearchWindow"));
+    optSearchFrame
+        = named(new QRadioButton(QStringLiteral("Search in Frame")), QStringLiteral("optSearchFrame"));
+    optSearchWindow->setChecked(true);
+    auto* where = new QHBoxLayout;
+    where->addWidget(optSearchWindow);
+    where->addWidget(optSearchFrame);
+    where->addStretch(1);
+    layout->addLayout(where);
+    layout->addStretch(1);
+}
+
+void frmScript::buildAutoScroll(QFrame* frame)
+{
+    auto* layout = frameLayout(frame);
+    labAutoScroll = description(QStringLiteral("labAutoScroll"));
+    layout->addWidget(labAutoScroll);
+    layout->addWidget(new QLabel(QStringLiteral("Scroll Speed")));
+    auto* speed = new QHBoxLayout;
+    speed->addWidget(new QLabel(QStringLiteral("Slow")));
+    Slider1 = named(new QSlider(Qt::Horizontal), QStringLiteral("Slider1"));
+    Slider1->setRange(1, 20);
+    Slider1->setPageStep(5);
+    Slider1->setTickPosition(QSlider::TicksBelow);
+    Slider1->setValue(10);
+    speed->addWidget(Slider1, 1);
+    speed->addWidget(new QLabel(QStringLiteral("Fast")));
+    layout->addLayout(speed);
+    auto* pause = new QHBoxLayout;
+    txtAutoScroll = textBox(QStringLiteral("txtAutoScroll"), QStringLiteral("2"));
+    UpDown1 = named(new UpDownArrows, QStringLiteral("UpDown1"));
+    pause->addWidget(numberWithArrows(txtAutoScroll, UpDown1, 3600));
+    pause->addWidget(new QLabel(QStringLiteral("Seconds to pause before Auto Scroll activates")), 1);
+    layout->addLayout(pause);
+    layout->addStretch(1);
+}
+
+void frmScript::buildStatus(QFrame* frame)
+{
+    auto* layout = frameLayout(frame);
+    labStatus = description(QStringLiteral("labStatus"));
+    layout->addWidget(labStatus);
+    auto* columns = new QHBoxLayout;
+    auto* lines = new QVBoxLayout;
+    lines->setSpacing(2);
+    for (int i = 0; i < 6; ++i) {
+        QLineEdit* box = textBox(QStringLiteral("txtStatus"), i == 0 ? kFirstLine : QString());
+        box->setProperty("Index", i);
+        box->setCursorPosition(0);
+        txtStatus[size_t(i)] = box;
+        lines->addWidget(box);
+    }
+    columns->addLayout(lines, 3);
+    auto* options = new QVBoxLayout;
+    options->setSpacing(2);
+    optStatusWrite = named(new QRadioButton(QStringLiteral("Write text")), QStringLiteral("optStatusWrite"));
+    optStatusFlash = named(new QRadioButton(QStringLiteral("Flash text")), QStringLiteral("optStatusFlash"));
+    optStatusWrite->setChecked(true);
+    options->addWidget(optStatusWrite);
+    options->addWidget(optStatusFlash);
+    cboStatusDelay = comboBox(QStringLiteral("cboStatusDelay"), QStringLiteral("100"));
+    cboStatusPause = comboBox(QStringLiteral("cboStatusPause"), QStringLiteral("1000"));
+    cboStatusPause->setEnabled(false);
+    options->addWidget(new QLabel(QStringLiteral("Write delay")));
+    options->addWidget(cboStatusDelay);
+    options->addWidget(new QLabel(QStringLiteral("Flash delay")));
+    options->addWidget(cboStatusPause);
+    options->addStretch(1);
+    columns->addLayout(options, 2);
+    layout->addLayout(columns, 1);
+}

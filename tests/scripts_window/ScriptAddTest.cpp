@@ -1,0 +1,240 @@
+#include "core/DocumentSlots.h"
+#include "core/EditorWindow.h"
+#include "core/Globals.h"
+#include "core/Startup.h"
+#include "core/StatusBar.h"
+#include "core/TabControls.h"
+#include "core/WindowRegistry.h"
+#include "platform/RichTextBox.h"
+#include "scripts/NavigationPages.h"
+#include "scripts/Register.h"
+#include "scripts/ScriptControls.h"
+#include "scripts/frmScript.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ScriptAdd : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_savedElements = ElementsUpper;
+        m_savedAttributes = AttributesLower;
+        m_editor = createEditorWindowForTest(false);
+        ASSERT_NE(EditorForm, nullptr);
+        registerScriptWindows();
+    }
+    void TearDown() override
+    {
+        if (QWidget* w = WindowRegistry::find("frmScript"))
+            delete w;
+        m_editor.reset();
+        EditorForm = nullptr;
+        ElementsUpper = m_savedElements;
+        AttributesLower = m_savedAttributes;
+    }
+
+    RichTextBox* active() const { return EditorForm->txtEdit[ActiveDocument]; }
+
+    // Gives the active document some text, so that NewDocument cannot reuse it.
+    void fillActive(const QString& text)
+    {
+        active()->setText(text);
+        setDocumentModified(ActiveDocument, true);
+    }
+
+    frmScript* openModeless()
+    {
+        EXPECT_TRUE(WindowRegistry::open("frmScript", WindowRegistry::ShowMode::Modeless));
+        return qobject_cast<frmScript*>(WindowRegistry::find("frmScript"));
+    }
+
+    std::unique_ptr<EditorWindow> m_editor;
+    bool m_savedElements = true;
+    bool m_savedAttributes = true;
+};
+
+TEST_F(ScriptAdd, AddAtOnceWritesTheAutoJumpPageIntoANewModifiedDocument)
+{
+    fillActive("<P>mine</P>");
+    const int mine = ActiveDocument;
+    QPointer<frmScript> w = openModeless();
+    ASSERT_TRUE(w);
+    w->cmdAdd->click();
+
+    EXPECT_NE(ActiveDocument, mine);
+    EXPECT_EQ(active()->Text(), autoJumpPage({}, CaseSettings { true, true }));
+    EXPECT_EQ(active()->SelStart(), active()->Text().size());
+    EXPECT_TRUE(isDocumentModified(ActiveDocument));
+    EXPECT_EQ(EditorForm->tabCaption[ActiveDocument]->Tag(), "Untitled");
+    EXPECT_EQ(EditorForm->StatusBar1->Panels(2).Text(), "Untitled");
+    EXPECT_EQ(EditorForm->txtEdit[mine]->Text(), "<P>mine</P>");
+    QTRY_VERIFY(w.isNull());
+}
+
+TEST_F(ScriptAdd, EachNavigationTabWritesItsPageInTheMenuCase)
+{
+    ElementsUpper = false;
+    AttributesLower = false;
+    const CaseSettings cases { false, false };
+    const struct {
+        int tab;
+        std::function<void(frmScript&)> fill;
+        std::function<QString(const frmScript&)> expected;
+    } rows[] = {
+        { 1,
+            [](frmScript& w) {
+                w.txtHref->setText("next.test");
+                w.txtTime->setText("3");
+            },
+            [&](const frmScript&) {
+                return autoJumpPage({ "next.test", "3" }, cases);
+            } },
+        { 2,
+            [](frmScript& w) {
+                w.chkNetscape->click();
+                w.cboNetscape->setCurrentIndex(2);
+            },
+            [&](const frmScript& w) { return browserCheckPage(w.browserCheckOptions(), cases); } },
+        { 3,
+            [](frmScript& w) {
+                w.txtComboName->setText("Home");
+                w.txtComboURL->setText("home.test");
+                w.cmdComboAdd->click();
+            },
+            [&](const frmScript&) {
+                ComboScriptOptions o;
+                o.entries = { { "Home", "home.test" } };
+                return comboScriptPage(o, cases);
+            } },
+        { 7,
+            [](frmScript& w) {
+                w.Check1[FeatureMenu]->click();
+                w.txtWindowUrl->setText("menu.html");
+            },
+            [&](const frmScript&) {
+                NewWindowOptions o;
+                o.url = "menu.html";
+                o.features[FeatureMenu] = true;
+                return newWindowPage(o, cases);
+            } },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.tab);
+        fillActive("taken");
+        QPointer<frmScript> w = openModeless();
+        ASSERT_TRUE(w);
+        w->TabStrip->setSelectedItem(row.tab);
+        row.fill(*w);
+        const QString expected = row.expected(*w);
+        EXPECT_TRUE(expected.startsWith("<html>\r\n<head>"));
+        w->cmdAdd->click();
+        EXPECT_EQ(active()->Text(), expected);
+        QTRY_VERIFY(w.isNull());
+    }
+}
+
+TEST_F(ScriptAdd, TabsWithoutABuilderYetWriteNothing)
+{
+    fillActive("taken");
+    const int count = documentCount();
+    QPointer<frmScript> w = openModeless();
+    w->TabStrip->setSelectedItem(4);
+    w->cmdAdd->click();
+    EXPECT_EQ(documentCount(), count);
+    EXPECT_EQ(active()->Text(), "taken");
+    EXPECT_TRUE(w);
+    EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(ScriptAdd, AtTheDocumentLimitNothingIsWrittenOverTheActiveSelection)
+{
+    fillActive("first");
+    while (EditorForm->picTabBox.count() < kMaxTabBoxes) {
+        ASSERT_TRUE(NewDocument());
+        fillActive(QStringLiteral("doc %1").arg(ActiveDocument));
+    }
+    const int activeBefore = ActiveDocument;
+    const int count = documentCount();
+    const QString text = active()->Text();
+    active()->setSelStart(1);
+    active()->setSelLength(2);
+    setDocumentModified(ActiveDocument, false);
+
+    QPointer<frmScript> w = openModeless();
+    ScriptedDialogs dialogs;
+    dialogs.answerMessageContaining(Dialogs::Answer::OK, "maximum allowed");
+    w->cmdAdd->click();
+
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+    EXPECT_EQ(ActiveDocument, activeBefore);
+    EXPECT_EQ(documentCount(), count);
+    EXPECT_EQ(active()->Text(), text);
+    EXPECT_FALSE(isDocumentModified(ActiveDocument));
+    // The window stays, with what was filled in, until the user closes it.
+    EXPECT_TRUE(w);
+}
+
+TEST_F(ScriptAdd, ToolbarOpensModelessOwnedByTheMainWindowOnce)
+{
+    QPointer<frmScript> w = openModeless();
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(w->isModal());
+    EXPECT_EQ(w->parentWidget(), EditorForm);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    w->txtHref->setText("kept");
+    EXPECT_EQ(openModeless(), w.data());
+    EXPECT_EQ(w->txtHref->text(), "kept");
+    EXPECT_EQ(EditorForm->findChildren<frmScript*>().size(), 1);
+}
+
+TEST_F(ScriptAdd, MenuOpensModalOwnedByTheMainWindowAndCloseUnloadsIt)
+{
+    QPointer<QWidget> seen;
+    QString name;
+    bool modal = false;
+    QWidget* owner = nullptr;
+    QTimer::singleShot(0, [&] {
+        seen = QApplication::activeModalWidget();
+        if (!seen)
+            return;
+        name = seen->objectName();
+        modal = seen->isModal();
+        owner = seen->parentWidget();
+        if (auto* w = qobject_cast<frmScript*>(seen.data()))
+            w->cmdClose->click();
+    });
+    EXPECT_TRUE(WindowRegistry::open("frmScript", WindowRegistry::ShowMode::Modal));
+    EXPECT_EQ(name, "frmScript");
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(owner, EditorForm);
+    QTRY_VERIFY(seen.isNull());
+    EXPECT_FALSE(WindowRegistry::isLoaded("frmScript"));
+}
+
+TEST_F(ScriptAdd, ModalAddWritesThePageAndEndsTheDialog)
+{
+    fillActive("taken");
+    QTimer::singleShot(0, [] {
+        if (auto* w = qobject_cast<frmScript*>(QApplication::activeModalWidget())) {
+            w->txtHref->setText("modal.test");
+            w->cmdAdd->click();
+        }
+    });
+    WindowRegistry::open("frmScript", WindowRegistry::ShowMode::Modal);
+    EXPECT_EQ(active()->Text(), autoJumpPage({ "modal.test", "0" }, CaseSettings { true, true }));
+    EXPECT_FALSE(WindowRegistry::isLoaded("frmScript"));
+}
+
+} // namespace
