@@ -6,8 +6,11 @@
 // same objectName. The constructor builds the controls as designed; load()
 // (core/MainLoad.h) then runs the window's load.
 #include "core/ControlArray.h"
+#include "core/TabControls.h"
+#include "platform/RichTextBox.h"
 
 #include <QAction>
+#include <QFrame>
 #include <QMainWindow>
 #include <QString>
 
@@ -19,7 +22,6 @@ class DirListBox;
 class DriveListBox;
 class FileListBox;
 class QComboBox;
-class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -28,11 +30,7 @@ class QPushButton;
 class QScrollBar;
 class QTimer;
 class QToolBar;
-class RichTextBox;
 class StatusBar;
-class TabBox;
-class TabCaption;
-class TabStripControl;
 
 class EditorWindow : public QMainWindow {
     Q_OBJECT

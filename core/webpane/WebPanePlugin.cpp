@@ -1,8 +1,10 @@
 // The web engine behind the browser pane, built as a plugin.
 #include "core/BrowserView.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QObject>
+#include <QOpenGLContext>
 #include <QUrl>
 #include <QWebEngineHistory>
 #include <QWebEngineView>
@@ -69,6 +71,11 @@ class WebPanePlugin : public QObject, public BrowserViewFactory {
 public:
     std::unique_ptr<BrowserView> createView(QWidget* parent) override
     {
+        // Without the shared GL context (set up before the application object)
+        // the engine crashes on its first use instead of failing: refuse, so
+        // that the window without the pane is used.
+        if (!QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts) || !QOpenGLContext::globalShareContext())
+            return nullptr;
         return std::make_unique<WebEngineBrowserView>(parent);
     }
 };

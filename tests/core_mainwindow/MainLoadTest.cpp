@@ -1,0 +1,233 @@
+// The main window's load: its steps in their fixed order, what a first start
+// sets, stored values it cannot use, and the file pane's folder.
+#include "core/CoreHooks.h"
+#include "core/DocumentSlots.h"
+#include "core/EditorWindow.h"
+#include "core/Globals.h"
+#include "core/Layout.h"
+#include "core/MainLoad.h"
+#include "core/PaneLists.h"
+#include "core/Settings.h"
+#include "core/Startup.h"
+#include "core/TabControls.h"
+#include "platform/RichTextBox.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+void store(const char* key, const QString& value)
+{
+    SaveSettingValue(kConfigSection, kSettingsApp, QString::fromLatin1(key), value);
+}
+
+QString stored(const char* key)
+{
+    return GetSetting(kSettingsApp, kConfigSection, QString::fromLatin1(key));
+}
+
+TEST(MainLoad, StepsRunInTheLoadOrder)
+{
+    const QStringList expected = {
+        "SetCaption", "SetTabMetrics", "SetTabColors", "ReadFontSettings", "ReadColorSettings",
+        "PlaceIndentSettings", "PrepareTemplateBox", "SetDialogCancelError", "ReadElementCase",
+        "ReadAttributeCase", "ReadWordWrap", "ApplyEditorFont", "ReadBrowserPaths", "RestoreWindowPlace",
+        "MakeToolbarsFlat", "CreateUndoTables", "PlaceSplitter", "BringContainersToFront", "PlaceTemplateBox",
+        "PlaceToolbarContainers", "SizeControls", "ShowToolbarContainers", "AppendEditShortcutCaptions",
+        "ShowWindow", "LoadToolbarImages", "SetTemplateCaptionColor", "CreateFirstDocument",
+        "PlaceTabScrollBar", "PlaceGroupPane", "FillSelectorList", "SetIndentString", "SetCategoryTabWidth",
+        "StartTimer", "ShowActivePath", "LoadGroupNames", "ReadColorLevel", "FocusActiveBox",
+        "ResetUndoTables", "EnablePaste", "RestoreFilePane", "OpenCommandLineFile",
+    };
+    QStringList steps;
+    MainLoad::setRecorder([&](const QString& s) { steps << s; });
+    // What the later parts' hooks see when their step comes.
+    QStringList seen;
+    auto& hooks = coreHooks();
+    hooks.BuildColorTable = [&] { seen << "BuildColorTable"; };
+    hooks.CreateUndoTables = [&] { seen << QStringLiteral("CreateUndoTables slots=%1").arg(EditorForm->txtEdit.count()); };
+    hooks.LoadToolbarImages = [&](const QString& page) {
+        seen << QStringLiteral("LoadToolbarImages %1 shown=%2").arg(page).arg(EditorForm->isVisible());
+    };
+    hooks.FillSelectorList = [&] { seen << QStringLiteral("FillSelectorList %1").arg(SelectorCombo->objectName()); };
+    hooks.LoadGroupNames = [&] { seen << QStringLiteral("LoadGroupNames timer=%1").arg(EditorForm->Timer1->isActive()); };
+    hooks.ResetUndoTables = [&] { seen << QStringLiteral("ResetUndoTables active=%1").arg(ActiveDocument); };
+    hooks.OpenCommandLineFile = [&](const QString& path) { seen << "OpenCommandLineFile " + path; };
+    MainLoad::setCommandLineFile(QStringLiteral("/tmp/page.htm"));
+
+    auto window = createEditorWindowForTest(false);
+    MainLoad::setRecorder({});
+    EXPECT_EQ(steps, expected);
+    EXPECT_EQ(seen, QStringList({"BuildColorTable", "CreateUndoTables slots=1", "LoadToolbarImages InitialLoad shown=1",
+                                 "FillSelectorList cboStySelect", "LoadGroupNames timer=1",
+                                 "ResetUndoTables active=1", "OpenCommandLineFile /tmp/page.htm"}));
+    EXPECT_EQ(SelectorCombo, nullptr);
+}
+
+TEST(MainLoad, FirstStartWithAnEmptyStore)
+{
+    auto window = createEditorWindowForTest(true);
+    EXPECT_EQ(stored("frmEditorWinState"), QStringLiteral("2"));
+    EXPECT_TRUE(window->isMaximized());
+    EXPECT_EQ(window->txtEdit.count(), 2);
+    EXPECT_EQ(window->tabCaption[1]->Caption(), QStringLiteral("Untitled"));
+    EXPECT_EQ(window->tabCaption[1]->Tag(), QStringLiteral("Untitled"));
+    EXPECT_EQ(ActiveDocument, 1);
+    EXPECT_EQ(window->ColorInfo->text(), QStringLiteral("2"));
+    EXPECT_FALSE(window->mnuOptionsColorItem[0]->isChecked());
+    EXPECT_FALSE(window->mnuOptionsColorItem[1]->isChecked());
+    EXPECT_TRUE(window->mnuOptionsColorItem[2]->isChecked());
+    EXPECT_TRUE(window->mnuOptionsTagItem[1]->isChecked());
+    EXPECT_FALSE(window->mnuOptionsTagItem[2]->isChecked());
+    EXPECT_FALSE(window->mnuOptionsTagItem[4]->isChecked());
+    EXPECT_TRUE(window->mnuOptionsTagItem[5]->isChecked());
+    EXPECT_TRUE(ElementsUpper);
+    EXPECT_TRUE(AttributesLower);
+    EXPECT_TRUE(window->mnuOptionsItem[4]->isChecked());
+    EXPECT_EQ(window->txtEdit[1]->RightMargin(), 0);
+    EXPECT_EQ(EditorFontName, QStringLiteral("MS Sans Serif"));
+    EXPECT_EQ(EditorFontSize, QStringLiteral("8"));
+    EXPECT_TRUE(window->mnuOptionsFontItem[2]->isChecked());
+    EXPECT_EQ(QStringList({CommentColor, AttributeColor, TagColor, ValueColor, TextColor, EditorBackColor}),
+              QStringList({"8421504", "2231735", "16711680", "32768", "0", "16777215"}));
+    EXPECT_EQ(IndentString, QStringLiteral(" "));
+    EXPECT_TRUE(DialogCancelError);
+    EXPECT_EQ(window->filList->Path(), QDir::homePath());
+    EXPECT_EQ(window->PaneFolder, QString());
+    EXPECT_EQ(window->Timer1->interval(), 1000);
+    EXPECT_EQ(window->mnuEditItem[0]->text(), QStringLiteral("&Undo\tCtrl+Z"));
+    EXPECT_EQ(window->mnuEditItem[2]->text(), QStringLiteral("Cu&t\tCtrl+X"));
+    EXPECT_EQ(window->mnuEditItem[4]->text(), QStringLiteral("&Paste\tCtrl+V"));
+    EXPECT_EQ(window->mnuEditItem[9]->text(), QStringLiteral("Se&lect All\tCtrl+A"));
+}
+
+TEST(MainLoad, StoredSettingsAreApplied)
+{
+    store("TagInfo1", "False");
+    store("TagInfo2", "True");
+    store("wordwrap", "False");
+    store("ColorInfo", "0");
+    store("color2", "255");
+    store("Option2(0)", "False");
+    store("Space", "4");
+    store("txtBrowser1", "/usr/bin/firefox");
+    auto window = createEditorWindowForTest(false);
+    EXPECT_FALSE(ElementsUpper);
+    EXPECT_TRUE(window->mnuOptionsTagItem[2]->isChecked());
+    EXPECT_FALSE(AttributesLower);
+    EXPECT_TRUE(window->mnuOptionsTagItem[4]->isChecked());
+    EXPECT_FALSE(window->mnuOptionsTagItem[5]->isChecked());
+    EXPECT_FALSE(window->mnuOptionsItem[4]->isChecked());
+    EXPECT_EQ(window->txtEdit[1]->RightMargin(), 1000000);
+    EXPECT_TRUE(window->mnuOptionsColorItem[0]->isChecked());
+    EXPECT_FALSE(window->mnuOptionsColorItem[2]->isChecked());
+    EXPECT_EQ(TagColor, QStringLiteral("255"));
+    EXPECT_EQ(IndentString, QStringLiteral("    "));
+    EXPECT_EQ(BrowserPath2, QStringLiteral("/usr/bin/firefox"));
+}
+
+TEST(MainLoad, IndentIsATabWhenChosen)
+{
+    store("Option2(0)", "True");
+    auto window = createEditorWindowForTest(false);
+    EXPECT_EQ(IndentString, QStringLiteral("\t"));
+}
+
+TEST(MainLoad, StoredNormalPlaceIsPulledOntoTheScreen)
+{
+    const QSize screen = Layout::screenTwips(nullptr);
+    struct Case {
+        QString width, height, top, left;
+        int expectTop, expectLeft, expectWidth;
+    };
+    const Case cases[] = {
+        // A top below the screen's bottom edge brings the bottom onto it; a negative left becomes 0.
+        {"9000", "6000", QString::number(screen.height() + 3000), "-4500", screen.height() - 6000, 0, 9000},
+        // Values that are not numbers take the defaults.
+        {"wide", "x", "top", "?", 0, 0, screen.width() - 500},
+        // A left beyond the right edge brings the window's right side onto it.
+        {"9000", "6000", "150", QString::number(screen.width()), 150, screen.width() - 9000, 9000},
+    };
+    for (const Case& c : cases) {
+        store("frmEditorWinState", "0");
+        store("frmEditorWidth", c.width);
+        store("frmEditorHeight", c.height);
+        store("frmEditorTop", c.top);
+        store("frmEditorLeft", c.left);
+        const Layout::StoredPlace place = Layout::readStoredPlace(screen);
+        EXPECT_EQ(place.state, 0);
+        EXPECT_EQ(place.top, c.expectTop) << c.top.toStdString();
+        EXPECT_EQ(place.left, c.expectLeft) << c.left.toStdString();
+        EXPECT_EQ(place.width, c.expectWidth) << c.width.toStdString();
+    }
+}
+
+TEST(MainLoad, UnusableWindowStatesOpenMaximised)
+{
+    for (const char* state : {"1", "7", "abc", "2"}) {
+        store("frmEditorWinState", state);
+        EXPECT_EQ(Layout::readStoredPlace(QSize(19200, 13500)).state, 2) << state;
+    }
+    store("frmEditorWinState", "0");
+    EXPECT_EQ(Layout::readStoredPlace(QSize(19200, 13500)).state, 0);
+}
+
+TEST(MainLoad, StoredPaneFolderIsShown)
+{
+    QTemporaryDir folder;
+    store("txtDrive", "/");
+    store("txtDir", folder.path());
+    auto window = createEditorWindowForTest(false);
+    EXPECT_EQ(window->PaneFolder, folder.path());
+    EXPECT_EQ(window->dirList->Path(), folder.path());
+    EXPECT_EQ(window->filList->Path(), folder.path());
+    EXPECT_EQ(QDir::currentPath(), folder.path());
+}
+
+TEST(MainLoad, VanishedPaneFolderShowsHomeAndStillOpensTheCommandLineFile)
+{
+    QString folder;
+    {
+        QTemporaryDir gone;
+        folder = gone.path();
+    }
+    store("txtDrive", "/");
+    store("txtDir", folder);
+    QStringList opened;
+    coreHooks().OpenCommandLineFile = [&](const QString& path) { opened << path; };
+    MainLoad::setCommandLineFile(QStringLiteral("/tmp/wanted.htm"));
+    auto window = createEditorWindowForTest(false);
+    EXPECT_EQ(window->filList->Path(), QDir::homePath());
+    EXPECT_EQ(window->dirList->Path(), QDir::homePath());
+    EXPECT_EQ(window->PaneFolder, QDir::homePath());
+    EXPECT_EQ(QDir::currentPath(), QDir::homePath());
+    EXPECT_EQ(opened, QStringList({"/tmp/wanted.htm"}));
+}
+
+TEST(MainLoad, FewScreenColoursGiveTheBrightTabColours)
+{
+    setScreenColorCountSource([] { return 256; });
+    auto window = createEditorWindowForTest(false);
+    setScreenColorCountSource({});
+    EXPECT_EQ(ActiveTabColor, QStringLiteral("65535"));
+    EXPECT_EQ(InactiveTabColor, QStringLiteral("32896"));
+    EXPECT_EQ(window->picTabBox[1]->BackColor(), 65535);
+}
+
+TEST(MainLoad, LargeFontsGiveTheNarrowTabs)
+{
+    setSmallFontsSource([] { return false; });
+    auto window = createEditorWindowForTest(false);
+    setSmallFontsSource({});
+    EXPECT_EQ(TabWidth, 1804);
+    EXPECT_EQ(TabCaptionMaxWidth, 1560);
+    EXPECT_EQ(tw::width(window->picTabBox[0]), 1800); // 1804 twips to the nearest pixel
+}
+
+} // namespace

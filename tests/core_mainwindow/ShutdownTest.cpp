@@ -1,0 +1,148 @@
+// The main window's close: the order of its steps, the loaded windows
+// unloaded in their fixed order (the validator's left alone), a Cancel that
+// keeps the program running, and the preview copy.
+#include "core/CoreHooks.h"
+#include "core/EditorWindow.h"
+#include "core/DocumentSlots.h"
+#include "core/Globals.h"
+#include "core/PaneLists.h"
+#include "core/Settings.h"
+#include "core/Shutdown.h"
+#include "core/Startup.h"
+#include "core/WindowRegistry.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A loaded tool window that notes its own close.
+class ToolWindow : public QWidget {
+public:
+    ToolWindow(const QString& name, QStringList* log) : m_log(log)
+    {
+        setObjectName(name);
+        WindowRegistry::loaded(this);
+    }
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        *m_log << "close " + objectName();
+        event->accept();
+    }
+
+private:
+    QStringList* m_log;
+};
+
+class Close : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Shutdown::setProgramEnd([this] { log << "end"; });
+        Shutdown::setRecorder([this](const QString& step) { log << step; });
+        window = createEditorWindowForTest(false).release();
+    }
+    void TearDown() override
+    {
+        Shutdown::setRecorder({});
+        delete window.data();
+    }
+    QStringList log;
+    QPointer<EditorWindow> window;
+};
+
+TEST_F(Close, StepsRunInOrderAndLoadedWindowsUnloadInTheirOrder)
+{
+    // Registered in another order than they unload in.
+    QPointer<QWidget> table = new ToolWindow("frmTable", &log);
+    QPointer<QWidget> ftp = new ToolWindow("frmFtpMain", &log);
+    QPointer<QWidget> about = new ToolWindow("frmAbout", &log);
+    auto* validator = new ToolWindow("frmTidyValidate", &log);
+    coreHooks().CloseDocument = [this] { log << "CloseDocument"; };
+    window->PaneDrive = "/";
+    window->PaneFolder = "/tmp";
+
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(log, QStringList({"StoreFilePane", "StoreWindowPlace", "CloseDocuments", "CloseDocument",
+                                "ReleaseSlots", "DeletePreviewCopy", "Unload frmAbout", "close frmAbout",
+                                "Unload frmFtpMain", "close frmFtpMain", "Unload frmTable", "close frmTable",
+                                "ClearEditorForm", "ReleaseValidator", "End", "end"}));
+    EXPECT_EQ(EditorForm, nullptr);
+    EXPECT_EQ(TidyValidator, nullptr);
+    EXPECT_TRUE(table.isNull());
+    EXPECT_TRUE(ftp.isNull());
+    EXPECT_TRUE(about.isNull());
+    EXPECT_TRUE(WindowRegistry::isLoaded("frmTidyValidate")); // ends with the program
+    EXPECT_FALSE(DialogCancelError);
+    EXPECT_EQ(GetSetting(kSettingsApp, kConfigSection, "txtDrive"), QStringLiteral("/"));
+    EXPECT_EQ(GetSetting(kSettingsApp, kConfigSection, "txtDir"), QStringLiteral("/tmp"));
+    EXPECT_FALSE(GetSetting(kSettingsApp, kConfigSection, "frmEditorWidth").isEmpty());
+    EXPECT_EQ(window->txtEdit[1], nullptr);
+    delete validator;
+}
+
+TEST_F(Close, CancelInAPromptKeepsTheProgramRunning)
+{
+    window->txtEdit[1]->setText("unsaved");
+    coreHooks().CloseDocument = [] { ProceedFlag = false; };
+    window->PaneFolder = "/srv";
+
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(EditorForm, window.data());
+    EXPECT_EQ(window->txtEdit[1]->Text(), QStringLiteral("unsaved"));
+    EXPECT_FALSE(log.contains("end"));
+    EXPECT_TRUE(log.contains("Refused"));
+    // Stored all the same.
+    EXPECT_EQ(GetSetting(kSettingsApp, kConfigSection, "txtDir"), QStringLiteral("/srv"));
+    EXPECT_FALSE(GetSetting(kSettingsApp, kConfigSection, "frmEditorTop").isEmpty());
+}
+
+TEST_F(Close, SeveralDocumentsCloseThroughCloseAll)
+{
+    NewDocument();
+    window->txtEdit[1]->setText("a");
+    NewDocument();
+    QStringList which;
+    coreHooks().CloseDocument = [&] { which << "one"; };
+    coreHooks().CloseAllDocuments = [&] { which << "all"; };
+    ASSERT_GT(window->picTabBox.count(), 2);
+    window->close();
+    EXPECT_EQ(which, QStringList({"all"}));
+}
+
+TEST_F(Close, PreviewCopyInTheShownFolderIsDeleted)
+{
+    QTemporaryDir shown;
+    QTemporaryDir other;
+    ASSERT_TRUE(window->filList->setPath(shown.path()));
+    for (const QString& folder : {shown.path(), other.path()}) {
+        QFile f(folder + "/QUORVEL_TEMP.HTM");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<HTML></HTML>\r\n");
+    }
+    QFile keep(shown.path() + "/page.htm");
+    ASSERT_TRUE(keep.open(QIODevice::WriteOnly));
+    keep.close();
+
+    window->close();
+    EXPECT_FALSE(QFile::exists(shown.path() + "/QUORVEL_TEMP.HTM"));
+    EXPECT_TRUE(QFile::exists(other.path() + "/QUORVEL_TEMP.HTM"));
+    EXPECT_TRUE(QFile::exists(shown.path() + "/page.htm"));
+}
+
+TEST_F(Close, MissingPreviewCopyIsNoProblem)
+{
+    QTemporaryDir shown;
+    ASSERT_TRUE(window->filList->setPath(shown.path()));
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(log.contains("end"));
+}
+
+} // namespace

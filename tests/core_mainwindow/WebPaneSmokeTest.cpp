@@ -1,0 +1,35 @@
+// The one test of the real web engine: the plugin loads, makes a view, and
+// the start-up puts it in the window with the pane.
+#include "core/EditorWindow.h"
+#include "core/Startup.h"
+#include "core/frmEditor.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+// The engine needs the widgets' shared GL context, which must be asked for
+// before the test's application object is made.
+const bool kSharedContexts = [] {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    return true;
+}();
+} // namespace
+
+TEST(WebPane, PluginMakesARealViewForTheWindowWithThePane)
+{
+    // The tests run as root, where the engine's sandbox cannot start.
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    auto window = std::unique_ptr<EditorWindow>(Startup::loadMainWindow(Startup::pluginPaneFactory()));
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->objectName(), QStringLiteral("frmEditor")) << Startup::pluginLoadError().toStdString();
+    auto* editor = static_cast<frmEditor*>(window.get());
+    ASSERT_NE(editor->WebBrowser, nullptr);
+    EXPECT_TRUE(editor->WebBrowser->inherits("QWebEngineView"));
+    EXPECT_EQ(editor->WebBrowser->parentWidget(), static_cast<QWidget*>(window->picTabContainer[1]));
+    QString completed;
+    editor->Browser()->NavigateComplete2 = [&](const QString& address) { completed = address; };
+    editor->Browser()->Navigate(QStringLiteral("about:blank"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !completed.isEmpty(); }, 20000));
+    EXPECT_EQ(completed, QStringLiteral("about:blank"));
+}
