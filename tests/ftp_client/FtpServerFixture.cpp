@@ -3,21 +3,13 @@
 #include <QDeadlineTimer>
 #include <csignal>
 
-FtpServerFixture::FtpServerFixture(FtpServerOptions options)
+PythonService::PythonService(const QString& script, const QStringList& args)
     : m_process(std::make_unique<QProcess>())
 {
-    QStringList args = { QStringLiteral(QUORVEL_FTP_SERVER_SCRIPT), "--root", m_root.path(), "--user", user,
-        "--password", password };
-    if (options.throttleBytesPerSecond > 0)
-        args << "--throttle" << QString::number(options.throttleBytesPerSecond);
-    if (options.refuseDataConnections)
-        args << "--refuse-data";
-    if (options.maxConnections > 0)
-        args << "--max-cons" << QString::number(options.maxConnections);
     m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process->start(QStringLiteral("/usr/bin/python3"), args);
+    m_process->start(QStringLiteral("/usr/bin/python3"), QStringList { script } + args);
     if (!m_process->waitForStarted(10000)) {
-        m_error = QStringLiteral("cannot start the test FTP server: ") + m_process->errorString();
+        m_error = QStringLiteral("cannot start %1: %2").arg(script, m_process->errorString());
         return;
     }
     const QDeadlineTimer deadline(15000);
@@ -34,20 +26,30 @@ FtpServerFixture::FtpServerFixture(FtpServerOptions options)
             break;
         m_process->waitForReadyRead(200);
     }
-    m_error = QStringLiteral("the test FTP server did not report its port");
+    m_error = QStringLiteral("%1 did not report its port").arg(script);
 }
 
-FtpServerFixture::~FtpServerFixture()
+PythonService::~PythonService()
 {
     kill();
 }
 
-QString FtpServerFixture::address() const
+QString PythonService::address() const
 {
     return QStringLiteral("127.0.0.1:%1").arg(m_port);
 }
 
-void FtpServerFixture::pause()
+QStringList PythonService::output()
+{
+    while (m_process->canReadLine())
+        m_output << QString::fromUtf8(m_process->readLine().trimmed());
+    m_process->waitForReadyRead(0);
+    while (m_process->canReadLine())
+        m_output << QString::fromUtf8(m_process->readLine().trimmed());
+    return m_output;
+}
+
+void PythonService::pause()
 {
     if (m_process->state() == QProcess::Running) {
         ::kill(pid_t(m_process->processId()), SIGSTOP);
@@ -55,18 +57,42 @@ void FtpServerFixture::pause()
     }
 }
 
-void FtpServerFixture::resume()
+void PythonService::resume()
 {
     if (m_paused && m_process->state() == QProcess::Running)
         ::kill(pid_t(m_process->processId()), SIGCONT);
     m_paused = false;
 }
 
-void FtpServerFixture::kill()
+void PythonService::kill()
 {
     if (m_process->state() != QProcess::NotRunning) {
         resume();
         m_process->kill();
         m_process->waitForFinished(5000);
     }
+}
+
+QStringList FtpServerFixture::arguments(const QString& root, const FtpServerOptions& options)
+{
+    QStringList args = { "--root", root, "--user", user, "--password", password };
+    if (options.throttleBytesPerSecond > 0)
+        args << "--throttle" << QString::number(options.throttleBytesPerSecond);
+    if (options.refuseDataConnections)
+        args << "--refuse-data";
+    if (options.maxConnections > 0)
+        args << "--max-cons" << QString::number(options.maxConnections);
+    return args;
+}
+
+FtpServerFixture::FtpServerFixture(FtpServerOptions options)
+    : PythonService(QStringLiteral(QUORVEL_FTP_TEST_DIR "/ftpserver.py"), arguments(m_root.path(), options))
+{
+}
+
+FirewallFixture::FirewallFixture(const QString& pipeTo, const QString& user, const QString& password)
+    : PythonService(QStringLiteral(QUORVEL_FTP_TEST_DIR "/socksrelay.py"),
+        (pipeTo.isEmpty() ? QStringList() : QStringList { "--pipe", pipeTo })
+            + (user.isEmpty() ? QStringList() : QStringList { "--user", user, "--password", password }))
+{
 }

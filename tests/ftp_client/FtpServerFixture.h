@@ -1,11 +1,37 @@
 #pragma once
-// A real FTP server for a test: Debian's pyftpdlib on 127.0.0.1, a port the
-// system picks, a temporary root folder, one user with a password. The
-// server is killed when the fixture goes away.
+// Real peers for the FTP client tests, each a python process on 127.0.0.1
+// with a port the system picks, killed when the fixture goes away:
+// - FtpServerFixture: Debian's pyftpdlib with a temporary root folder and one
+//   user with a password;
+// - FirewallFixture: a SOCKS 4/5 firewall or a plain forwarding pipe.
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
+
+class PythonService {
+public:
+    PythonService(const QString& script, const QStringList& args);
+    ~PythonService();
+
+    bool isRunning() const { return m_port != 0; }
+    QString error() const { return m_error; }
+    quint16 port() const { return m_port; }
+    QString address() const; // "127.0.0.1:port"
+    QStringList output(); // lines printed after the port
+
+    void pause(); // the process stops answering (SIGSTOP)
+    void resume();
+    void kill(); // all its connections drop at once
+
+private:
+    std::unique_ptr<QProcess> m_process;
+    quint16 m_port = 0;
+    QString m_error;
+    QStringList m_output;
+    bool m_paused = false;
+};
 
 struct FtpServerOptions {
     int throttleBytesPerSecond = 0; // 0: full speed
@@ -13,29 +39,28 @@ struct FtpServerOptions {
     int maxConnections = 0;
 };
 
-class FtpServerFixture {
+// Comes first among the bases so the folder exists before the server starts.
+struct FtpServerRoot {
+    QTemporaryDir m_root;
+};
+
+class FtpServerFixture : private FtpServerRoot, public PythonService {
 public:
     static constexpr const char* user = "webmaster";
     static constexpr const char* password = "s3cret-Pa55";
 
     explicit FtpServerFixture(FtpServerOptions options = {});
-    ~FtpServerFixture();
 
-    bool isRunning() const { return m_port != 0; }
-    QString error() const { return m_error; }
-    quint16 port() const { return m_port; }
-    QString address() const; // "127.0.0.1:port"
     QString root() const { return m_root.path(); }
     QString rootPath(const QString& relative) const { return m_root.filePath(relative); }
 
-    void pause(); // the process stops answering (SIGSTOP)
-    void resume();
-    void kill(); // all its connections drop at once
-
 private:
-    QTemporaryDir m_root;
-    std::unique_ptr<QProcess> m_process;
-    quint16 m_port = 0;
-    QString m_error;
-    bool m_paused = false;
+    static QStringList arguments(const QString& root, const FtpServerOptions& options);
+};
+
+class FirewallFixture : public PythonService {
+public:
+    // Empty `pipeTo`: SOCKS; otherwise every connection goes to that host:port.
+    explicit FirewallFixture(
+        const QString& pipeTo = {}, const QString& user = {}, const QString& password = {});
 };
