@@ -6,6 +6,7 @@
 #include "core/Render.h"
 #include "core/Undo.h"
 #include "core/frmSplash.h"
+#include "scripts/Register.h"
 
 #include <QApplication>
 
@@ -32,6 +33,7 @@ int main(int argc, char** argv)
     // ----------------------------------------------------------------------
     registerColourHooks();
     registerUndoHooks();
+    registerScriptWindows();
 
     MainLoad::setCommandLineFile(Startup::commandLineFile(QApplication::arguments()));
     auto* splash = new frmSplash(Startup::pluginPaneFactory());
