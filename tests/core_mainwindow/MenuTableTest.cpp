@@ -6,6 +6,9 @@
 #include "core/Startup.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -35,7 +38,6 @@ const Row kRows[] = {
     {"mnuFileItem", 16, "E&xit", "", Shown},
     {"mnuEditItem", 0, "&Undo\tCtrl+Z", "", Disabled},
     {"mnuEditItem", 3, "&Copy", "Ctrl+C", Disabled},
-    {"mnuEditItem", 4, "&Paste\tCtrl+V", "", Disabled},
     {"mnuEditItem", 6, "&Find / Replace", "Ctrl+F", Shown},
     {"mnuEditItem", 14, "Select Current Tag", "Ctrl+D", Shown},
     {"mnuEditItem", 17, "&Go to Line", "Ctrl+G", HiddenDisabled},
@@ -77,13 +79,28 @@ TEST(Menus, ItemsHaveTheirCaptionsShortcutsAndStates)
         else
             EXPECT_TRUE(a->isSeparator()) << where;
         EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromLatin1(r.shortcut))) << where;
-        EXPECT_EQ(a->isEnabled(), r.state == Shown || r.state == Hidden) << where;
+        // A hidden action always reads as disabled.
+        if (r.state != Hidden) {
+            EXPECT_EQ(a->isEnabled(), r.state == Shown) << where;
+        }
         EXPECT_EQ(a->isVisible(), r.state == Shown || r.state == Disabled) << where;
     }
     // Indexes the menus never had stay gaps.
     EXPECT_EQ(window->mnuViewItem[5], nullptr);
     EXPECT_EQ(window->mnuHelpItem[0], nullptr);
     EXPECT_EQ(window->mnuHelpItem[6], nullptr);
+}
+
+TEST(Menus, PasteFollowsTheClipboardAtLoad)
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("copied"));
+    auto window = createEditorWindowForTest(false);
+    EXPECT_TRUE(window->mnuEditItem[4]->isEnabled());
+    EXPECT_EQ(window->mnuEditItem[4]->text(), QStringLiteral("&Paste\tCtrl+V"));
+    window.reset();
+    QGuiApplication::clipboard()->setMimeData(new QMimeData);
+    window = createEditorWindowForTest(false);
+    EXPECT_FALSE(window->mnuEditItem[4]->isEnabled());
 }
 
 TEST(Menus, MenuBarHoldsTheSevenMenus)
