@@ -29,6 +29,12 @@ public:
     BusyCursor& operator=(const BusyCursor&) = delete;
 };
 
+FileOps*& fileOpsOverride()
+{
+    static FileOps* ops = nullptr;
+    return ops;
+}
+
 TabCaption* activeLabel()
 {
     return EditorForm ? EditorForm->tabCaption[ActiveDocument] : nullptr;
@@ -93,7 +99,8 @@ SaveTextResult writeActive(const QString& path)
         return none;
     }
     BusyCursor busy;
-    SaveTextResult result = saveTextFile(path, box->Text(), documentFileFormat(ActiveDocument));
+    SaveTextResult result = saveTextFile(path, box->Text(), documentFileFormat(ActiveDocument),
+        fileOpsOverride() ? *fileOpsOverride() : FileOps::system());
     if (result.ok && result.replacedCharacters > 0)
         EditorForm->StatusBar1->showMessage(
             QStringLiteral(
@@ -390,6 +397,11 @@ void CloseAllDocuments()
         UndoTables.clearSlot(UndoDocument);
     }
     refreshFileList();
+}
+
+void setDocumentFileOps(FileOps* ops)
+{
+    fileOpsOverride() = ops;
 }
 
 void registerSaveHooks()

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyle>
 
 namespace {
@@ -97,10 +98,12 @@ frmMsgBox::frmMsgBox(QWidget* owner)
 void frmMsgBox::layOut()
 {
     const QFontMetrics metrics(lblMsgBox->font());
-    // A path without blanks cannot wrap: the label grows to the widest line.
+    // The label wraps at blanks; a path without blanks cannot wrap, so the
+    // label (and the window) grows to the widest word.
     int widest = 0;
-    for (const QString& line : lblMsgBox->text().split(QLatin1Char('\n')))
-        widest = qMax(widest, metrics.horizontalAdvance(line) + 2);
+    static const QRegularExpression blanks(QStringLiteral("[ \n]"));
+    for (const QString& word : lblMsgBox->text().split(blanks, Qt::SkipEmptyParts))
+        widest = qMax(widest, metrics.horizontalAdvance(word) + 2);
     int labelWidth = px(kLabelWidth);
     int windowWidth = px(kWidth);
     if (widest * 15 > 5950) {
