@@ -344,18 +344,20 @@ void frmTidyValidate::cmdCancel_Click()
     close();
 }
 
+// Esc ends the window as Cancel does, close steps included.
 void frmTidyValidate::reject()
 {
-    cmdCancel_Click();
+    close();
 }
 
 void frmTidyValidate::closeEvent(QCloseEvent* event)
 {
+    // Not QDialog's own close handling: it would call reject() again.
     if (!m_closing) {
         m_closing = true;
         storeWindowPlace(this);
         if (TidyValidator == m_engine.get())
             TidyValidator = nullptr;
     }
-    QDialog::closeEvent(event);
+    event->accept();
 }
