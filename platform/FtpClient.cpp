@@ -206,11 +206,18 @@ void FtpClient::finishCurrent(bool ok)
 
 void FtpClient::failSession(int code, const QString& text)
 {
+    const bool wasOpen = m_session == Session::Open;
     closeSession();
     m_queue.clear();
     std::unique_ptr<FtpOperation> op = std::move(m_current);
-    if (!op)
+    if (!op) {
+        // Nothing was asked, yet the session is gone (the server's idle
+        // timeout, a raw QUIT): say so, or the caller would go on believing
+        // it is connected.
+        if (wasOpen)
+            emit OperationDone(opcode::Disconnect, 0, text.isEmpty() ? QStringLiteral("Disconnected") : text);
         return;
+    }
     op->finish(false);
     const int opCode = op->code();
     op.reset();
@@ -275,7 +282,8 @@ void FtpClient::onTimeout()
         return;
     }
     if (m_resyncing)
-        failSession(err::TimedOut, QString());
+        failSession(err::TimedOut,
+            QStringLiteral("The server did not answer after an abort; the connection was closed."));
 }
 
 void FtpClient::openControl()

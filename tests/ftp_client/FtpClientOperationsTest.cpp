@@ -116,6 +116,12 @@ TEST_P(FtpClientOperations, RawCommandsCompleteWithTheServersAnswer)
 
     client.SendCommand("NOSUCHCMD");
     EXPECT_EQ(rec.next().codes(), Codes(22, 20500));
+
+    // The server hangs up after a raw QUIT; the session's end is reported.
+    client.SendCommand("QUIT");
+    EXPECT_EQ(rec.next().codes(), Codes(22, 0));
+    EXPECT_EQ(rec.next().codes(), Codes(9, 0));
+    EXPECT_FALSE(client.isConnected());
 }
 
 TEST_P(FtpClientOperations, RequestsMadeWhileBusyRunInOrder)
