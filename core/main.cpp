@@ -7,6 +7,7 @@
 #include "core/Undo.h"
 #include "core/frmSplash.h"
 #include "scripts/Register.h"
+#include "validation/Register.h"
 
 #include <QApplication>
 
@@ -34,6 +35,7 @@ int main(int argc, char** argv)
     registerColourHooks();
     registerUndoHooks();
     registerScriptWindows();
+    registerValidationWindows();
 
     MainLoad::setCommandLineFile(Startup::commandLineFile(QApplication::arguments()));
     auto* splash = new frmSplash(Startup::pluginPaneFactory());

@@ -1,5 +1,6 @@
 #include "validation/Register.h"
 
+#include "core/EditorWindow.h"
 #include "core/WindowRegistry.h"
 #include "validation/frmTidyValidate.h"
 
@@ -19,5 +20,9 @@ void registerValidationWindows()
         open->show();
         open->raise();
         open->activateWindow();
+    });
+    // Tools > "HTML Tidy".
+    EditorWindow::setMenuHandler(QStringLiteral("mnuToolsItem"), 20, [] {
+        WindowRegistry::open(QStringLiteral("frmTidyValidate"), WindowRegistry::ShowMode::Modeless);
     });
 }

@@ -296,10 +296,11 @@ TEST_F(ValidatorWindow, CancelStoresThePlaceAndReleasesTheEngine)
     EXPECT_EQ(TidyValidator, nullptr);
 }
 
-TEST(ValidatorOpener, OpensOneModelessWindowWithoutOwner)
+TEST(ValidatorOpener, ToolsMenuOpensOneModelessWindowWithoutOwner)
 {
     registerValidationWindows();
-    ASSERT_TRUE(WindowRegistry::open("frmTidyValidate", WindowRegistry::ShowMode::Modeless));
+    std::unique_ptr<EditorWindow> main = createEditorWindowForTest();
+    EditorForm->mnuToolsItem_Click(20);
     ASSERT_TRUE(WindowRegistry::open("frmTidyValidate", WindowRegistry::ShowMode::Modeless));
     int open = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -310,4 +311,6 @@ TEST(ValidatorOpener, OpensOneModelessWindowWithoutOwner)
         }
     EXPECT_EQ(open, 1);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    main.reset();
+    EditorForm = nullptr;
 }
