@@ -121,7 +121,17 @@ Step TransferOperation::start(FtpDriver& driver)
         driver.send(QStringLiteral("TYPE ") + type);
         return Step::Continue;
     }
-    return sendMode(driver);
+    return askSize(driver);
+}
+
+Step TransferOperation::askSize(FtpDriver& driver)
+{
+    // SIZE is defined for binary transfers only.
+    if (m_kind != Kind::Get || m_ascii)
+        return sendMode(driver);
+    m_state = State::AwaitSize;
+    driver.send(QStringLiteral("SIZE ") + m_remote);
+    return Step::Continue;
 }
 
 Step TransferOperation::sendMode(FtpDriver& driver)
@@ -192,6 +202,16 @@ Step TransferOperation::onReply(FtpDriver& driver, const FtpReply& reply)
         if (!reply.isPositive())
             return failReply(reply);
         driver.currentType() = wantedType();
+        return askSize(driver);
+    case State::AwaitSize:
+        if (reply.isPreliminary())
+            return Step::Continue;
+        if (reply.code == 213) {
+            bool ok = false;
+            const qint64 size = reply.text().trimmed().toLongLong(&ok);
+            m_expectedSize = ok && size >= 0 ? size : -1;
+        }
+        // A server without SIZE still serves the file.
         return sendMode(driver);
     case State::AwaitMode:
         if (!reply.isPositive())
@@ -263,6 +283,12 @@ Step TransferOperation::complete(FtpDriver& driver)
         break;
     }
     case Kind::Get:
+        if (m_expectedSize >= 0 && m_data->transferred() != m_expectedSize)
+            return fail(err::Refused,
+                QStringLiteral("The download of \"%1\" ended after %2 of %3 bytes.")
+                    .arg(m_remote)
+                    .arg(m_data->transferred())
+                    .arg(m_expectedSize));
         if (m_sink == &m_target) {
             m_target.close();
             if (m_target.error() != QFileDevice::NoError

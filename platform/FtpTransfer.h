@@ -3,7 +3,9 @@
 //
 // A transfer is done only when both the server's final reply is positive and
 // the data connection has ended cleanly; either alone is not enough (a server
-// that dies mid-file closes the data connection too). A download is written
+// that dies mid-file closes the data connection too). A binary download also
+// has to match the size the server gave beforehand, since a server whose file
+// shrank under it ends the transfer early and still reports success. A download is written
 // to a temporary file that replaces the target only on success, so a broken
 // transfer never leaves a truncated file under the target's name.
 #include "platform/FtpOperation.h"
@@ -38,7 +40,17 @@ public:
     void finish(bool ok) override;
 
 private:
-    enum class State { Idle, AwaitType, AwaitMode, ConnectingData, AwaitStart, Transferring, Done };
+    enum class State {
+        Idle,
+        AwaitType,
+        AwaitSize,
+        AwaitMode,
+        ConnectingData,
+        AwaitStart,
+        Transferring,
+        Done
+    };
+    Step askSize(FtpDriver& driver);
     Step sendMode(FtpDriver& driver);
     Step sendTransferCommand(FtpDriver& driver);
     Step openData(FtpDriver& driver, const FtpReply& reply);
@@ -53,6 +65,7 @@ private:
     bool m_replyDone = false;
     bool m_dataDone = false;
     bool m_commandSent = false;
+    qint64 m_expectedSize = -1; // from SIZE, when the server answers it
     QString m_finalText;
     FtpDataChannel* m_data = nullptr;
     CappedBuffer m_listing;

@@ -140,6 +140,26 @@ TEST(FtpClientFaults, ServerDyingMidDownloadIsNoSuccessAndLeavesNoFile)
     EXPECT_EQ(s.rec.next().codes(), Codes(9, 0));
 }
 
+TEST(FtpClientFaults, FileShrinkingOnTheServerMidDownloadIsNoSuccess)
+{
+    Session s({ .throttleBytesPerSecond = 256 * 1024 });
+    ASSERT_TRUE(s.login());
+    ASSERT_TRUE(writeFile(s.server.rootPath("big.bin"), QByteArray(4 * 1024 * 1024, 'b')));
+    s.client.setTransferType(1);
+    s.client.setSourceFile("big.bin");
+    s.client.setTargetFile(s.local.filePath("big.bin"));
+    s.client.GetFile();
+    ASSERT_TRUE(ClientRecorder::waitUntil([&] { return !s.rec.progress.empty(); }, 10000));
+    // The server reads on from a file that now ends early, and says 226.
+    ASSERT_TRUE(QFile::resize(s.server.rootPath("big.bin"), 16 * 1024));
+    const Done d = s.rec.next();
+    EXPECT_EQ(d.codes(), Codes(12, 20601)) << d;
+    EXPECT_TRUE(d.text.contains("of 4194304 bytes")) << d;
+    EXPECT_TRUE(QDir(s.local.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    s.client.PrintDir();
+    EXPECT_EQ(s.rec.next().codes(), Codes(10, 0));
+}
+
 TEST(FtpClientFaults, StalledServerTimesOutWithAClearError)
 {
     Session s;
