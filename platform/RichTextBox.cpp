@@ -107,7 +107,9 @@ void RichTextBox::keyPressEvent(QKeyEvent* e)
         return;
     if (e->key() == Qt::Key_Tab) {
         if (!isReadOnly()) {
-            textCursor().insertText(QStringLiteral("\t"));
+            QTextCursor cursor = textCursor();
+            cursor.insertText(QStringLiteral("\t"));
+            setTextCursor(cursor);
             ensureCursorVisible();
         }
         return;

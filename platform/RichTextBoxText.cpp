@@ -123,7 +123,6 @@ void RichTextBox::Private::rebuild(const QString& text)
     lastBlockCount = doc->blockCount();
     touchedFrom = touchedTo = -1;
     typingColourSet = false;
-    const int count = doc->blockCount();
     if (!head.isEmpty() || !tail.isEmpty()) {
         QTextBlock b = doc->firstBlock();
         for (int i = 0; i < head.size() && b.isValid(); ++i, b = b.next())
@@ -133,7 +132,6 @@ void RichTextBox::Private::rebuild(const QString& text)
              --i, b = b.previous())
             b.setUserState(tail[i]);
     }
-    Q_UNUSED(count);
     changed = true;
 }
 

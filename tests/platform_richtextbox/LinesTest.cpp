@@ -71,6 +71,16 @@ TEST_F(Lines, ScrollByLinesAndReadTheFirstVisibleLine)
     }
 }
 
+TEST_F(Lines, WrappedScrollReachesLinesBeyondTheTextLineCount)
+{
+    box->setRightMargin(0);
+    box->setText(longLines(30)); // about four displayed lines per text line
+    ASSERT_GT(box->LineCount(), 100);
+    box->LineScroll(80);
+    EXPECT_EQ(box->GetFirstVisibleLine(), 80);
+    EXPECT_EQ(box->LineFromChar(box->LineIndex(80)), 80);
+}
+
 TEST_F(Lines, RedrawCallsNestAndTheGuardRestores)
 {
     box->SetRedraw(false);
