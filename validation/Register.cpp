@@ -22,7 +22,6 @@ void registerValidationWindows()
         open->activateWindow();
     });
     // Tools > "HTML Tidy".
-    EditorWindow::setMenuHandler(QStringLiteral("mnuToolsItem"), 20, [] {
-        WindowRegistry::open(QStringLiteral("frmTidyValidate"), WindowRegistry::ShowMode::Modeless);
-    });
+    EditorWindow::setMenuHandler(QStringLiteral("mnuToolsItem"), 20,
+        [] { WindowRegistry::open(QStringLiteral("frmTidyValidate"), WindowRegistry::ShowMode::Modeless); });
 }

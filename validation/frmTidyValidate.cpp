@@ -12,6 +12,7 @@
 #include "platform/TidyCharset.h"
 #include "validation/TidyOptionSets.h"
 #include "validation/TidyReport.h"
+#include "validation/frmTidyAbout.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -143,7 +144,10 @@ void frmTidyValidate::buildControls()
     // The preferences window comes with the option sets; until then the
     // program's default set is in force.
     connect(cmdConfig, &QPushButton::clicked, this, [] {});
-    connect(cmdAboutTidy, &QPushButton::clicked, this, [] {});
+    connect(cmdAboutTidy, &QPushButton::clicked, this, [this] {
+        frmTidyAbout about(this);
+        about.exec();
+    });
     connect(cmdCancel, &QPushButton::clicked, this, &frmTidyValidate::cmdCancel_Click);
     connect(cmdReset, &QPushButton::clicked, this, &frmTidyValidate::cmdReset_Click);
     connect(cmdSaveErrorFile, &QPushButton::clicked, this, &frmTidyValidate::cmdSaveErrorFile_Click);
