@@ -6,6 +6,7 @@
 #include "core/Startup.h"
 #include "core/WindowRegistry.h"
 #include "platform/RichTextBox.h"
+#include "platform/SettingsStore.h"
 #include "validation/Register.h"
 #include "validation/frmTidyValidate.h"
 
@@ -291,9 +292,33 @@ TEST_F(ValidatorWindow, DiscardResultsGoesBackToReady)
 
 TEST_F(ValidatorWindow, CancelStoresThePlaceAndReleasesTheEngine)
 {
+    m_window->move(100, 80);
     click(m_window->cmdCancel);
     EXPECT_FALSE(m_window->isVisible());
     EXPECT_EQ(TidyValidator, nullptr);
+    auto& store = SettingsStore::defaultStore();
+    EXPECT_TRUE(store.value(kSettingsApp, kConfigSection, "frmTidyValidateTop").has_value());
+    EXPECT_TRUE(store.value(kSettingsApp, kConfigSection, "frmTidyValidateLeft").has_value());
+}
+
+TEST_F(ValidatorWindow, EngineFailureReadsAsAConfigurationErrorAndKeepsTheState)
+{
+    QTemporaryDir dir;
+    QFile config(dir.filePath("bad.txt"));
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write("wrap: wide\n");
+    config.close();
+    ASSERT_FALSE(TidyValidator->Options().Load(config.fileName()).ok);
+
+    m_box->setText(kWarningPage);
+    m_dialogs.answerMessage(Dialogs::Answer::OK,
+        "An error has occured!\r\nIt most likely is a Configuration File Error!\r\n"
+        "Please review your Config File for errors\r\nand try to validate your file again!\r\n"
+        "You will need to restart the validator!");
+    click(m_window->cmdValidate);
+    EXPECT_TRUE(m_window->cmdValidate->isEnabled());
+    EXPECT_FALSE(m_window->cmdreplaceToEdit->isEnabled());
+    EXPECT_TEXT(m_window->rtfRepaired->Text(), "");
 }
 
 TEST(ValidatorOpener, ToolsMenuOpensOneModelessWindowWithoutOwner)
