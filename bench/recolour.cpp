@@ -2,13 +2,11 @@
 // rich text, and to take the same text again in other colours (a re-colour,
 // which must not rebuild the document).
 #include "Bench.h"
-
 #include "platform/RichTextBox.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QStringDecoder>
-
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -50,16 +48,25 @@ QString colouredRtf(const QString& text, int tagColour, int textColour)
             inTag = true;
         }
         switch (c.unicode()) {
-        case '\\': rtf += QLatin1String("\\\\"); break;
-        case '{': rtf += QLatin1String("\\{"); break;
-        case '}': rtf += QLatin1String("\\}"); break;
+        case '\\':
+            rtf += QLatin1String("\\\\");
+            break;
+        case '{':
+            rtf += QLatin1String("\\{");
+            break;
+        case '}':
+            rtf += QLatin1String("\\}");
+            break;
         case '\r':
             rtf += QLatin1String("\r\n\\par ");
             if (i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
                 ++i;
             break;
-        case '\n': rtf += QLatin1String("\n\\par "); break;
-        default: rtf += c;
+        case '\n':
+            rtf += QLatin1String("\n\\par ");
+            break;
+        default:
+            rtf += c;
         }
         if (c == QLatin1Char('>') && inTag) {
             rtf += textSwitch;
@@ -99,7 +106,8 @@ int run(const QStringList& args)
     const QString second = colouredRtf(text, 2, 3);
     const double load = timed(box, first);
     QString expected = text;
-    expected.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    expected.replace(QLatin1String("\r\n"), QLatin1String("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
     expected.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     if (box.Text() != expected)
         std::fprintf(stderr, "recolour: warning: the box does not hold the page's text\n");

@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QHash>
-
 #include <algorithm>
 
 void ColourRuns::assign(QVector<Run> runs)
@@ -41,7 +40,7 @@ void ColourRuns::normalise(int from, int to)
             m_runs.remove(i);
     }
     if (!m_runs.isEmpty() && m_runs.front().start > 0)
-        m_runs.prepend({0, Auto});
+        m_runs.prepend({ 0, Auto });
     if (m_runs.size() == 1 && m_runs.front().colour == Auto)
         m_runs.clear();
 }
@@ -51,26 +50,26 @@ void ColourRuns::edit(int position, int removed, int added, QRgb insertedColour)
     if (m_runs.isEmpty() && insertedColour == Auto)
         return;
     if (m_runs.isEmpty())
-        m_runs.push_back({0, Auto});
+        m_runs.push_back({ 0, Auto });
     removed = std::max(0, removed);
     added = std::max(0, added);
     const QRgb tail = colourAt(position + removed);
     const int delta = added - removed;
     // Runs that started inside the removed stretch are gone; their colour
     // only matters for the text after it, which `tail` carries.
-    auto first = std::lower_bound(m_runs.begin(), m_runs.end(), position,
-        [](const Run& run, int value) { return run.start < value; });
-    auto last = std::upper_bound(first, m_runs.end(), position + removed,
-        [](int value, const Run& run) { return value < run.start; });
+    auto first = std::lower_bound(
+        m_runs.begin(), m_runs.end(), position, [](const Run& run, int value) { return run.start < value; });
+    auto last = std::upper_bound(
+        first, m_runs.end(), position + removed, [](int value, const Run& run) { return value < run.start; });
     int index = static_cast<int>(first - m_runs.begin());
     m_runs.erase(first, last);
     for (int i = index; i < m_runs.size(); ++i)
         m_runs[i].start += delta;
     QVector<Run> inserted;
     if (added > 0)
-        inserted.push_back({position, insertedColour});
-    inserted.push_back({position + added, tail});
-    m_runs.insert(index, inserted.size(), Run{});
+        inserted.push_back({ position, insertedColour });
+    inserted.push_back({ position + added, tail });
+    m_runs.insert(index, inserted.size(), Run {});
     std::copy(inserted.cbegin(), inserted.cend(), m_runs.begin() + index);
     normalise(index - 2, index + 3);
 }
@@ -82,16 +81,16 @@ void ColourRuns::recolour(int from, int to, QRgb colour)
     if (m_runs.isEmpty() && colour == Auto)
         return;
     if (m_runs.isEmpty())
-        m_runs.push_back({0, Auto});
+        m_runs.push_back({ 0, Auto });
     const QRgb tail = colourAt(to);
-    auto first = std::lower_bound(m_runs.begin(), m_runs.end(), from,
-        [](const Run& run, int value) { return run.start < value; });
-    auto last = std::upper_bound(first, m_runs.end(), to,
-        [](int value, const Run& run) { return value < run.start; });
+    auto first = std::lower_bound(
+        m_runs.begin(), m_runs.end(), from, [](const Run& run, int value) { return run.start < value; });
+    auto last = std::upper_bound(
+        first, m_runs.end(), to, [](int value, const Run& run) { return value < run.start; });
     const int index = static_cast<int>(first - m_runs.begin());
     m_runs.erase(first, last);
-    const Run pair[2] = {{from, colour}, {to, tail}};
-    m_runs.insert(index, 2, Run{});
+    const Run pair[2] = { { from, colour }, { to, tail } };
+    m_runs.insert(index, 2, Run {});
     m_runs[index] = pair[0];
     m_runs[index + 1] = pair[1];
     normalise(index - 2, index + 3);
@@ -122,7 +121,7 @@ QList<QTextLayout::FormatRange> ColourRuns::formatsFor(int start, int length) co
             format.setForeground(QColor::fromRgb(run.colour));
             it = cache.insert(run.colour, format);
         }
-        formats.push_back({from - start, to - from, *it});
+        formats.push_back({ from - start, to - from, *it });
     }
     return formats;
 }

@@ -47,6 +47,8 @@ RichTextBox::RichTextBox(QWidget* parent)
     setAcceptDrops(false);
     viewport()->setAcceptDrops(false);
     setContextMenuPolicy(Qt::PreventContextMenu);
+    // MouseMove is raised whether a button is down or not.
+    viewport()->setMouseTracking(true);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     // The colour passes' header asks for tab stops every 720 twips.
     setTabStopDistance(720.0 / kTwipsPerPixel);
@@ -92,6 +94,8 @@ void RichTextBox::keyPressEvent(QKeyEvent* e)
     }
     TypingScope typing(d);
     if (keyAscii != typed) {
+        if (isReadOnly())
+            return;
         QTextCursor cursor = textCursor();
         if (keyAscii == 8)
             cursor.deletePreviousChar();

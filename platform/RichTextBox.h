@@ -48,9 +48,9 @@ public:
     void setSelRTF(const QString& rtf);
 
     int SelStart() const;
-    void setSelStart(int position);   // collapses the selection; clamped to [0, length]
+    void setSelStart(int position); // collapses the selection; clamped to [0, length]
     int SelLength() const;
-    void setSelLength(int length);    // clamped to the end
+    void setSelLength(int length); // clamped to the end
 
     // Colour of the selection and of text typed next at the caret (0x00BBGGRR).
     int SelColor() const;
@@ -90,11 +90,11 @@ public:
     void Span(const QString& characterSet, bool forward = true, bool negate = false);
 
     // Line queries; with word wrap on, lines are displayed lines.
-    int LineFromChar(int position = -1) const;   // -1: the line of the selection's start; 0-based
-    int LineIndex(int line = -1) const;          // first position of a line; -1: caret's line; -1 if none
+    int LineFromChar(int position = -1) const; // -1: the line of the selection's start; 0-based
+    int LineIndex(int line = -1) const; // first position of a line; -1: caret's line; -1 if none
     int LineCount() const;
-    int GetFirstVisibleLine() const;             // 0-based
-    void LineScroll(int lines);                  // positive scrolls down
+    int GetFirstVisibleLine() const; // 0-based
+    void LineScroll(int lines); // positive scrolls down
     void GetSel(int& start, int& end) const;
     // Redraw off freezes painting (and layout work that only painting needs);
     // on repaints. Calls nest: the box redraws when every off has its on.

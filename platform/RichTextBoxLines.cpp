@@ -5,7 +5,6 @@
 // (block position + n) is the last one not after p; the offset one past the
 // block's end is the place between its CR and LF.
 #include "platform/RichTextBox.h"
-
 #include "platform/RichTextBoxPrivate.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -93,7 +92,7 @@ void RichTextBox::Private::selectText(int anchor, int position)
     cursor.setPosition(qa);
     cursor.setPosition(qp, QTextCursor::KeepAnchor);
     q->setTextCursor(cursor);
-    sel = {true, anchor, position, qa, qp};
+    sel = { true, anchor, position, qa, qp };
 }
 
 int RichTextBox::Private::selAnchor() const
@@ -281,8 +280,9 @@ void RichTextBox::Span(const QString& characterSet, bool forward, bool negate)
         while (p > 0) {
             QTextBlock b = d->blockOfText(p - 1, &offset);
             const QString line = b.text();
-            const QChar c = offset < line.size() ? line[offset]
-                                                 : (offset == line.size() ? QLatin1Char('\r') : QLatin1Char('\n'));
+            const QChar c = offset < line.size()
+                ? line[offset]
+                : (offset == line.size() ? QLatin1Char('\r') : QLatin1Char('\n'));
             if (!matches(c))
                 break;
             --p;

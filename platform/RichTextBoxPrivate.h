@@ -22,8 +22,8 @@ public:
     bool changed = false;
     bool changePending = false;
     bool rebuilding = false; // the document is being replaced; runs follow afterwards
-    int applying = 0;        // our own format flushes and font changes
-    int editDepth = 0;       // inside an edit whose caret move keeps the typing colour
+    int applying = 0; // our own format flushes and font changes
+    int editDepth = 0; // inside an edit whose caret move keeps the typing colour
 
     bool typingColourSet = false;
     QRgb typingColour = 0;
@@ -56,7 +56,9 @@ public:
     QRgb defaultColour() const;
     QRgb resolved(QRgb colour) const { return colour == ColourRuns::Auto ? defaultColour() : colour; }
     QRgb insertionColour(int qtPosition) const;
-    void applyFormats(QTextBlock from, const QTextBlock& to);
+    // Sets the layout formats of the blocks from..to; returns the stretch of
+    // positions whose formats changed (from == to: none).
+    std::pair<int, int> applyFormats(QTextBlock from, const QTextBlock& to);
     void applyAllFormats();
     void flush(int from, int length);
 

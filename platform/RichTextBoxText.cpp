@@ -1,6 +1,5 @@
 // Text, RTF and colours of RichTextBox, and how they follow the document's edits.
 #include "platform/RichTextBox.h"
-
 #include "platform/RichTextBoxPrivate.h"
 #include "platform/RtfReader.h"
 #include "platform/VbColor.h"
@@ -37,7 +36,7 @@ QVector<ColourRuns::Run> toRuns(const QVector<Rtf::ColourRun>& rtfRuns, int offs
     QVector<ColourRuns::Run> runs;
     runs.reserve(rtfRuns.size());
     for (const auto& r : rtfRuns)
-        runs.push_back({r.start + offset, r.colour});
+        runs.push_back({ r.start + offset, r.colour });
     return runs;
 }
 } // namespace
@@ -128,8 +127,8 @@ void RichTextBox::Private::rebuild(const QString& text)
         for (int i = 0; i < head.size() && b.isValid(); ++i, b = b.next())
             b.setUserState(head[i]);
         b = doc->lastBlock();
-        for (int i = static_cast<int>(tail.size()) - 1; i >= 0 && b.isValid() && b.blockNumber() >= head.size();
-             --i, b = b.previous())
+        for (int i = static_cast<int>(tail.size()) - 1;
+             i >= 0 && b.isValid() && b.blockNumber() >= head.size(); --i, b = b.previous())
             b.setUserState(tail[i]);
     }
     changed = true;
@@ -202,8 +201,9 @@ void RichTextBox::setSelRTF(const QString& rtf)
         const int to = i + 1 < content.runs.size() ? start + content.runs[i + 1].start : end;
         d->runs.recolour(from, to, content.runs[i].colour);
     }
-    d->applyFormats(d->doc->findBlock(start), d->doc->findBlock(end));
-    d->flush(start, end - start);
+    const auto [from, to] = d->applyFormats(d->doc->findBlock(start), d->doc->findBlock(end));
+    if (to > from)
+        d->flush(from, to - from);
 }
 
 int RichTextBox::SelStart() const
@@ -266,8 +266,9 @@ void RichTextBox::setSelColor(int colourNumber)
         return;
     const int from = cursor.selectionStart(), to = cursor.selectionEnd();
     d->runs.recolour(from, to, colour);
-    d->applyFormats(d->doc->findBlock(from), d->doc->findBlock(to));
-    d->flush(from, to - from);
+    const auto [changedFrom, changedTo] = d->applyFormats(d->doc->findBlock(from), d->doc->findBlock(to));
+    if (changedTo > changedFrom)
+        d->flush(changedFrom, changedTo - changedFrom);
 }
 
 int RichTextBox::ColorAt(int position) const
@@ -275,28 +276,37 @@ int RichTextBox::ColorAt(int position) const
     return VbColor::fromQColor(QColor::fromRgb(d->resolved(d->runs.colourAt(d->toQt(position)))));
 }
 
-void RichTextBox::Private::applyFormats(QTextBlock from, const QTextBlock& to)
+std::pair<int, int> RichTextBox::Private::applyFormats(QTextBlock from, const QTextBlock& to)
 {
     int position = from.position();
+    int changedFrom = -1, changedTo = -1;
     for (QTextBlock b = from; b.isValid(); b = b.next()) {
         const int length = b.length();
         QTextLayout* layout = b.layout();
         const auto formats = runs.formatsFor(position, length - 1);
         // Lines whose colours did not change keep their layout.
-        if (formats != layout->formats())
+        if (formats != layout->formats()) {
             layout->setFormats(formats);
+            if (changedFrom < 0)
+                changedFrom = position;
+            changedTo = position + length;
+        }
         position += length;
         if (b == to)
             break;
     }
+    if (changedFrom < 0)
+        return { 0, 0 };
+    return { changedFrom, changedTo };
 }
 
 void RichTextBox::Private::applyAllFormats()
 {
     ++applying;
-    applyFormats(doc->firstBlock(), doc->lastBlock());
+    const auto [from, to] = applyFormats(doc->firstBlock(), doc->lastBlock());
     --applying;
-    flush(0, doc->characterCount());
+    if (to > from)
+        flush(from, to - from);
 }
 
 // Layout formats are drawn only after the layout hears of the change.

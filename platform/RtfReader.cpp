@@ -1,7 +1,6 @@
 #include "platform/RtfReader.h"
 
 #include <QHash>
-
 #include <algorithm>
 
 namespace Rtf {
@@ -18,8 +17,8 @@ void Content::dropFinalParagraphMark()
 
 QRgb Content::colourAt(int offset) const
 {
-    auto it = std::upper_bound(runs.begin(), runs.end(), offset,
-        [](int value, const ColourRun& run) { return value < run.start; });
+    auto it = std::upper_bound(
+        runs.begin(), runs.end(), offset, [](int value, const ColourRun& run) { return value < run.start; });
     if (it == runs.begin())
         return AutoColour;
     return (it - 1)->colour;
@@ -39,9 +38,9 @@ struct GroupState {
 
 // Bytes 0x80-0x9F of windows-1252; the rest of the byte range is Latin-1.
 // The five undefined bytes keep their own code point.
-constexpr char16_t kCp1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C,
-    0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr char16_t kCp1252High[32] = { 0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6,
+    0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178 };
 
 QChar fromCp1252(int byte)
 {
@@ -64,11 +63,11 @@ int hexValue(QChar c)
 
 bool isSkippedDestination(QStringView word)
 {
-    static const QStringView names[] = {u"info", u"stylesheet", u"pict", u"object", u"header", u"footer",
+    static const QStringView names[] = { u"info", u"stylesheet", u"pict", u"object", u"header", u"footer",
         u"headerl", u"headerr", u"headerf", u"footerl", u"footerr", u"footerf", u"listtable",
         u"listoverridetable", u"revtbl", u"rsidtbl", u"generator", u"xmlnstbl", u"themedata",
         u"colorschememapping", u"latentstyles", u"datastore", u"fldinst", u"filetbl", u"footnote",
-        u"annotation", u"bkmkstart", u"bkmkend", u"txe", u"xe", u"tc", u"nonshppict"};
+        u"annotation", u"bkmkstart", u"bkmkend", u"txe", u"xe", u"tc", u"nonshppict" };
     return std::find(std::begin(names), std::end(names), word) != std::end(names);
 }
 
@@ -97,7 +96,7 @@ public:
             return finish();
         }
         m_stack.reserve(16);
-        m_state = GroupState{};
+        m_state = GroupState {};
         const QChar* p = m_in.data();
         const QChar* end = p + m_in.size();
         while (p < end) {
@@ -165,7 +164,7 @@ private:
                 m_out.runs.removeLast();
             return;
         }
-        m_out.runs.push_back({m_length, colour});
+        m_out.runs.push_back({ m_length, colour });
     }
 
     void appendStretch(const QChar* from, qsizetype count)
@@ -195,7 +194,7 @@ private:
             }
         }
         if (m_length > 0)
-            m_out.runs.push_back({0, AutoColour});
+            m_out.runs.push_back({ 0, AutoColour });
     }
 
     QRgb currentColour() const
@@ -310,8 +309,8 @@ private:
             param = -param;
         if (p < end && *p == QLatin1Char(' '))
             ++p;
-        controlWord(word, hasParam, static_cast<int>(std::clamp<long long>(param, -2147483647LL, 2147483647LL)),
-            groupStart);
+        controlWord(word, hasParam,
+            static_cast<int>(std::clamp<long long>(param, -2147483647LL, 2147483647LL)), groupStart);
         return p;
     }
 

@@ -16,20 +16,20 @@ namespace Rtf {
 inline constexpr QRgb AutoColour = 0;
 
 struct ColourRun {
-    int start = 0;              // offset into Content::text
-    QRgb colour = AutoColour;   // qRgb(...) with full alpha, or AutoColour
+    int start = 0; // offset into Content::text
+    QRgb colour = AutoColour; // qRgb(...) with full alpha, or AutoColour
 
     friend bool operator==(const ColourRun&, const ColourRun&) = default;
 };
 
 struct Content {
-    QString text;                 // paragraphs separated by '\n'
-    QVector<ColourRun> runs;      // sorted by start, each up to the next one
+    QString text; // paragraphs separated by '\n'
+    QVector<ColourRun> runs; // sorted by start, each up to the next one
     QVector<QRgb> colourTable;
-    QString fontName;             // face of the first text written, if known
-    int halfPoints = 0;           // size of the first text written, 0 if not given
+    QString fontName; // face of the first text written, if known
+    int halfPoints = 0; // size of the first text written, 0 if not given
     bool endsWithParagraphMark = false;
-    bool wasRtf = true;           // false: the input had no RTF header
+    bool wasRtf = true; // false: the input had no RTF header
 
     // Drops a final paragraph mark, so a whole document gets no empty last line.
     void dropFinalParagraphMark();

@@ -9,9 +9,21 @@ namespace VbColor {
 QColor toQColor(int colourNumber);
 int fromQColor(const QColor& colour);
 
-inline int red(int colourNumber) { return colourNumber & 0xFF; }
-inline int green(int colourNumber) { return (colourNumber >> 8) & 0xFF; }
-inline int blue(int colourNumber) { return (colourNumber >> 16) & 0xFF; }
-inline int rgb(int r, int g, int b) { return (r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16); }
+inline int red(int colourNumber)
+{
+    return colourNumber & 0xFF;
+}
+inline int green(int colourNumber)
+{
+    return (colourNumber >> 8) & 0xFF;
+}
+inline int blue(int colourNumber)
+{
+    return (colourNumber >> 16) & 0xFF;
+}
+inline int rgb(int r, int g, int b)
+{
+    return (r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16);
+}
 
 } // namespace VbColor

@@ -7,9 +7,31 @@
 namespace VbKeys {
 
 enum Code {
-    Back = 8, Tab = 9, Return = 13, Shift = 16, Control = 17, Menu = 18, Pause = 19, Capital = 20,
-    Escape = 27, Space = 32, Prior = 33, Next = 34, End = 35, Home = 36, Left = 37, Up = 38, Right = 39,
-    Down = 40, Snapshot = 44, Insert = 45, Delete = 46, F1 = 112, F12 = 123, NumLock = 144, Scroll = 145
+    Back = 8,
+    Tab = 9,
+    Return = 13,
+    Shift = 16,
+    Control = 17,
+    Menu = 18,
+    Pause = 19,
+    Capital = 20,
+    Escape = 27,
+    Space = 32,
+    Prior = 33,
+    Next = 34,
+    End = 35,
+    Home = 36,
+    Left = 37,
+    Up = 38,
+    Right = 39,
+    Down = 40,
+    Snapshot = 44,
+    Insert = 45,
+    Delete = 46,
+    F1 = 112,
+    F12 = 123,
+    NumLock = 144,
+    Scroll = 145
 };
 enum ShiftMask { ShiftMask = 1, CtrlMask = 2, AltMask = 4 };
 

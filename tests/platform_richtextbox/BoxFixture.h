@@ -5,10 +5,8 @@
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
-
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 
 class BoxTest : public ::testing::Test {

@@ -1,7 +1,7 @@
-#include "support/BoxDriver.h"
 #include "BoxFixture.h"
 #include "RtfSamples.h"
 #include "platform/VbColor.h"
+#include "support/BoxDriver.h"
 
 #include <QTextBlock>
 #include <QTextLayout>
@@ -36,7 +36,8 @@ TEST_F(Changes, FireOncePerTextChangeAndNeverForColourOnly)
         box->setSelStart(1);
         box->setSelLength(3);
         box->setSelColor(kRed);
-    }), 0);
+    }),
+        0);
     EXPECT_EQ(changesDuring([&] { box->setSelText(QStringLiteral("xy\r\nz")); }), 1);
     EXPECT_EQ(changesDuring([&] { box->setSelRTF(piece(cf(1) + "<HR>" + cf(0))); }), 1);
     EXPECT_EQ(changesDuring([&] { box->setSelText(QString()); }), 0);
@@ -107,19 +108,19 @@ TEST_F(Recolour, SelRtfKeepsEveryBreak)
 TEST_F(Recolour, LineStatesSurviveRecoloursAndEditsOfOtherLines)
 {
     box->setTextRTF(page(false));
-    box->setLineStates({1, 2, 3});
+    box->setLineStates({ 1, 2, 3 });
     box->setTextRTF(page(true));
-    EXPECT_EQ(box->lineStates(), (QVector<int>{1, 2, 3}));
+    EXPECT_EQ(box->lineStates(), (QVector<int> { 1, 2, 3 }));
 
     box->setSelStart(box->LineIndex(1) + 1);
     box->setSelText(QStringLiteral("more"));
-    EXPECT_EQ(box->lineStates(), (QVector<int>{1, 2, 3}));
+    EXPECT_EQ(box->lineStates(), (QVector<int> { 1, 2, 3 }));
 
     // A rebuild with one line changed keeps the states of the lines around it.
     QString changed = box->Text();
     changed.replace(QStringLiteral("one"), QStringLiteral("uno"));
     box->setText(changed);
-    EXPECT_EQ(box->lineStates(), (QVector<int>{-1, 2, 3}));
+    EXPECT_EQ(box->lineStates(), (QVector<int> { -1, 2, 3 }));
 }
 
 TEST_F(Recolour, ColoursMoveWithEditsAndTypedTextTakesSelColor)

@@ -22,7 +22,7 @@ std::string paint(const ColourRuns& runs, int length)
 ColourRuns sample() // AAABBBCCC
 {
     ColourRuns runs;
-    runs.assign({{0, A}, {3, B}, {6, C}});
+    runs.assign({ { 0, A }, { 3, B }, { 6, C } });
     return runs;
 }
 
@@ -33,7 +33,7 @@ struct EditCase {
     std::string expected;
 };
 
-class ColourRunsEdits : public ::testing::TestWithParam<EditCase> {};
+class ColourRunsEdits : public ::testing::TestWithParam<EditCase> { };
 
 TEST_P(ColourRunsEdits, MoveWithTheText)
 {
@@ -44,14 +44,14 @@ TEST_P(ColourRunsEdits, MoveWithTheText)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ColourRunsEdits,
-    ::testing::Values(EditCase{"insert inside a run", 4, 0, 2, A, "AAABAABBCCC"},
-        EditCase{"insert at a run boundary", 3, 0, 1, C, "AAACBBBCCC"},
-        EditCase{"insert at the start", 0, 0, 1, B, "BAAABBBCCC"},
-        EditCase{"insert at the end", 9, 0, 2, A, "AAABBBCCCAA"},
-        EditCase{"delete across a boundary keeps the tail", 2, 3, 0, A, "AABCCC"},
-        EditCase{"delete a whole run", 3, 3, 0, A, "AAACCC"},
-        EditCase{"replace over two runs", 1, 6, 1, B, "ABCC"},
-        EditCase{"delete everything", 0, 9, 0, A, ""}));
+    ::testing::Values(EditCase { "insert inside a run", 4, 0, 2, A, "AAABAABBCCC" },
+        EditCase { "insert at a run boundary", 3, 0, 1, C, "AAACBBBCCC" },
+        EditCase { "insert at the start", 0, 0, 1, B, "BAAABBBCCC" },
+        EditCase { "insert at the end", 9, 0, 2, A, "AAABBBCCCAA" },
+        EditCase { "delete across a boundary keeps the tail", 2, 3, 0, A, "AABCCC" },
+        EditCase { "delete a whole run", 3, 3, 0, A, "AAACCC" },
+        EditCase { "replace over two runs", 1, 6, 1, B, "ABCC" },
+        EditCase { "delete everything", 0, 9, 0, A, "" }));
 
 TEST(ColourRuns, RecolourCoversOnlyTheRange)
 {
@@ -74,7 +74,7 @@ TEST(ColourRuns, UncolouredDocumentStaysWithoutRuns)
 TEST(ColourRuns, FormatsForALineAreRelativeAndSkipTheBoxColour)
 {
     ColourRuns runs;
-    runs.assign({{0, ColourRuns::Auto}, {4, A}, {6, ColourRuns::Auto}, {12, B}});
+    runs.assign({ { 0, ColourRuns::Auto }, { 4, A }, { 6, ColourRuns::Auto }, { 12, B } });
     const auto formats = runs.formatsFor(3, 10); // positions 3..12
     ASSERT_EQ(formats.size(), 2);
     EXPECT_EQ(formats[0].start, 1);

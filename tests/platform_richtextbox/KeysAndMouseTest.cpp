@@ -1,12 +1,11 @@
-#include "support/BoxDriver.h"
 #include "BoxFixture.h"
+#include "support/BoxDriver.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMimeData>
 #include <QTextCursor>
-
 #include <array>
 
 namespace {
@@ -22,12 +21,13 @@ protected:
     {
         BoxTest::SetUp();
         QObject::connect(box.get(), &RichTextBox::KeyDown, box.get(), [this](int& code, int shift) {
-            downs.push_back({code, shift});
+            downs.push_back({ code, shift });
             if (code == swallowDown)
                 code = 0;
         });
-        QObject::connect(box.get(), &RichTextBox::KeyUp, box.get(),
-            [this](int& code, int shift) { ups.push_back({code, shift}); });
+        QObject::connect(box.get(), &RichTextBox::KeyUp, box.get(), [this](int& code, int shift) {
+            ups.push_back({ code, shift });
+        });
         QObject::connect(box.get(), &RichTextBox::KeyPress, box.get(), [this](int& ascii) {
             presses.push_back(ascii);
             if (ascii == swallowPress)
@@ -49,7 +49,7 @@ struct KeyCodeCase {
     int shift;
 };
 
-class KeyCodes : public Keys, public ::testing::WithParamInterface<KeyCodeCase> {};
+class KeyCodes : public Keys, public ::testing::WithParamInterface<KeyCodeCase> { };
 
 TEST_P(KeyCodes, KeyDownAndKeyUpCarryTheOldKeyCodes)
 {
@@ -67,18 +67,27 @@ TEST_P(KeyCodes, KeyDownAndKeyUpCarryTheOldKeyCodes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, KeyCodes,
-    ::testing::Values(KeyCodeCase{Qt::Key_A, Qt::NoModifier, 65, 0},
-        KeyCodeCase{Qt::Key_Z, Qt::ShiftModifier, 90, 1}, KeyCodeCase{Qt::Key_5, Qt::NoModifier, 53, 0},
-        KeyCodeCase{Qt::Key_F1, Qt::NoModifier, 112, 0}, KeyCodeCase{Qt::Key_F12, Qt::AltModifier, 123, 4},
-        KeyCodeCase{Qt::Key_Left, Qt::NoModifier, 37, 0}, KeyCodeCase{Qt::Key_Up, Qt::NoModifier, 38, 0},
-        KeyCodeCase{Qt::Key_Right, Qt::ShiftModifier, 39, 1}, KeyCodeCase{Qt::Key_Down, Qt::NoModifier, 40, 0},
-        KeyCodeCase{Qt::Key_Tab, Qt::NoModifier, 9, 0}, KeyCodeCase{Qt::Key_Backtab, Qt::ShiftModifier, 9, 1},
-        KeyCodeCase{Qt::Key_Return, Qt::NoModifier, 13, 0}, KeyCodeCase{Qt::Key_Backspace, Qt::NoModifier, 8, 0},
-        KeyCodeCase{Qt::Key_Delete, Qt::NoModifier, 46, 0}, KeyCodeCase{Qt::Key_Insert, Qt::NoModifier, 45, 0},
-        KeyCodeCase{Qt::Key_Home, Qt::NoModifier, 36, 0}, KeyCodeCase{Qt::Key_End, Qt::ControlModifier, 35, 2},
-        KeyCodeCase{Qt::Key_PageUp, Qt::NoModifier, 33, 0}, KeyCodeCase{Qt::Key_PageDown, Qt::NoModifier, 34, 0},
-        KeyCodeCase{Qt::Key_Escape, Qt::NoModifier, 27, 0}, KeyCodeCase{Qt::Key_V, Qt::ControlModifier, 86, 2},
-        KeyCodeCase{Qt::Key_Exclam, Qt::ShiftModifier, 49, 1}));
+    ::testing::Values(KeyCodeCase { Qt::Key_A, Qt::NoModifier, 65, 0 },
+        KeyCodeCase { Qt::Key_Z, Qt::ShiftModifier, 90, 1 }, KeyCodeCase { Qt::Key_5, Qt::NoModifier, 53, 0 },
+        KeyCodeCase { Qt::Key_F1, Qt::NoModifier, 112, 0 },
+        KeyCodeCase { Qt::Key_F12, Qt::AltModifier, 123, 4 },
+        KeyCodeCase { Qt::Key_Left, Qt::NoModifier, 37, 0 },
+        KeyCodeCase { Qt::Key_Up, Qt::NoModifier, 38, 0 },
+        KeyCodeCase { Qt::Key_Right, Qt::ShiftModifier, 39, 1 },
+        KeyCodeCase { Qt::Key_Down, Qt::NoModifier, 40, 0 },
+        KeyCodeCase { Qt::Key_Tab, Qt::NoModifier, 9, 0 },
+        KeyCodeCase { Qt::Key_Backtab, Qt::ShiftModifier, 9, 1 },
+        KeyCodeCase { Qt::Key_Return, Qt::NoModifier, 13, 0 },
+        KeyCodeCase { Qt::Key_Backspace, Qt::NoModifier, 8, 0 },
+        KeyCodeCase { Qt::Key_Delete, Qt::NoModifier, 46, 0 },
+        KeyCodeCase { Qt::Key_Insert, Qt::NoModifier, 45, 0 },
+        KeyCodeCase { Qt::Key_Home, Qt::NoModifier, 36, 0 },
+        KeyCodeCase { Qt::Key_End, Qt::ControlModifier, 35, 2 },
+        KeyCodeCase { Qt::Key_PageUp, Qt::NoModifier, 33, 0 },
+        KeyCodeCase { Qt::Key_PageDown, Qt::NoModifier, 34, 0 },
+        KeyCodeCase { Qt::Key_Escape, Qt::NoModifier, 27, 0 },
+        KeyCodeCase { Qt::Key_V, Qt::ControlModifier, 86, 2 },
+        KeyCodeCase { Qt::Key_Exclam, Qt::ShiftModifier, 49, 1 }));
 
 TEST_F(Keys, KeyDownSettingZeroSwallowsTheKey)
 {
@@ -122,7 +131,7 @@ TEST_F(Keys, TabWithoutHandlerInsertsATab)
 {
     BoxDriver(box.get()).type(QStringLiteral("a\tb"));
     EXPECT_EQ(box->Text(), QStringLiteral("a\tb"));
-    EXPECT_EQ(presses, (std::vector<int>{'a', 9, 'b'}));
+    EXPECT_EQ(presses, (std::vector<int> { 'a', 9, 'b' }));
 }
 
 TEST_F(Keys, KeyPressCarriesTheCharacterAndCanSwallowOrReplaceIt)
@@ -133,7 +142,7 @@ TEST_F(Keys, KeyPressCarriesTheCharacterAndCanSwallowOrReplaceIt)
     replacement = 'A';
     driver.type(QStringLiteral("qab\n"));
     EXPECT_EQ(box->Text(), QStringLiteral("Ab\r\n"));
-    EXPECT_EQ(presses, (std::vector<int>{'q', 'a', 'b', 13}));
+    EXPECT_EQ(presses, (std::vector<int> { 'q', 'a', 'b', 13 }));
 }
 
 TEST_F(Keys, AutoRepeatRaisesKeyDownAgainButNoKeyUp)
@@ -151,7 +160,8 @@ TEST_F(Paste, RichClipboardArrivesAsPlainText)
     box->setText(QStringLiteral("[]"));
     box->setSelStart(1);
     box->setSelColor(0xFF0000);
-    BoxDriver(box.get()).paste(QStringLiteral("bold\nline"), QStringLiteral("<b style='color:red'>bold</b><br>line"));
+    BoxDriver(box.get()).paste(
+        QStringLiteral("bold\nline"), QStringLiteral("<b style='color:red'>bold</b><br>line"));
     EXPECT_EQ(box->Text(), QStringLiteral("[bold\r\nline]"));
     EXPECT_EQ(box->ColorAt(1), 0xFF0000);
     QTextCursor cursor(box->document());
@@ -162,11 +172,10 @@ TEST_F(Paste, RichClipboardArrivesAsPlainText)
 TEST_F(Paste, CtrlVReachesKeyDownBeforeThePaste)
 {
     QString textAtKeyDown = QStringLiteral("unset");
-    QObject::connect(box.get(), &RichTextBox::KeyDown, box.get(),
-        [&](int& code, int) {
-            if (code == 86)
-                textAtKeyDown = box->Text();
-        });
+    QObject::connect(box.get(), &RichTextBox::KeyDown, box.get(), [&](int& code, int) {
+        if (code == 86)
+            textAtKeyDown = box->Text();
+    });
     BoxDriver(box.get()).paste(QStringLiteral("p"));
     EXPECT_EQ(textAtKeyDown, QString());
     EXPECT_EQ(box->Text(), QStringLiteral("p"));
@@ -188,10 +197,12 @@ TEST_F(Mouse, ClicksPlaceTheCaretAndRaiseMouseEventsInTwips)
 {
     box->setText(QStringLiteral("abcdef"));
     std::vector<std::array<int, 4>> downs, ups;
-    QObject::connect(box.get(), &RichTextBox::MouseDown, box.get(),
-        [&](int b, int s, int x, int y) { downs.push_back({b, s, x, y}); });
-    QObject::connect(box.get(), &RichTextBox::MouseUp, box.get(),
-        [&](int b, int s, int x, int y) { ups.push_back({b, s, x, y}); });
+    QObject::connect(box.get(), &RichTextBox::MouseDown, box.get(), [&](int b, int s, int x, int y) {
+        downs.push_back({ b, s, x, y });
+    });
+    QObject::connect(box.get(), &RichTextBox::MouseUp, box.get(), [&](int b, int s, int x, int y) {
+        ups.push_back({ b, s, x, y });
+    });
     BoxDriver driver(box.get());
     const QPoint at = driver.pointOf(3);
     driver.clickAt(3, Qt::LeftButton, Qt::ShiftModifier);
@@ -210,7 +221,8 @@ TEST_F(Mouse, ContextMenuAndDropsAreOff)
 {
     EXPECT_FALSE(box->acceptDrops());
     EXPECT_FALSE(box->viewport()->acceptDrops());
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), box->viewport()->mapToGlobal(QPoint(5, 5)));
+    QContextMenuEvent event(
+        QContextMenuEvent::Mouse, QPoint(5, 5), box->viewport()->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(box->viewport(), &event);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_EQ(box->contextMenuPolicy(), Qt::PreventContextMenu);

@@ -24,7 +24,7 @@ TEST_F(Lines, WithoutWrapLinesAreTheTextLines)
     box->setRightMargin(1000000);
     box->setText(QStringLiteral("ab\r\ncd\r\n\r\nef"));
     EXPECT_EQ(box->LineCount(), 4);
-    const int expectedIndex[] = {0, 4, 8, 10};
+    const int expectedIndex[] = { 0, 4, 8, 10 };
     for (int line = 0; line < 4; ++line)
         EXPECT_EQ(box->LineIndex(line), expectedIndex[line]) << line;
     EXPECT_EQ(box->LineIndex(4), -1);
@@ -57,7 +57,7 @@ TEST_F(Lines, WithWrapLinesAreDisplayedLines)
 
 TEST_F(Lines, ScrollByLinesAndReadTheFirstVisibleLine)
 {
-    for (int margin : {1000000, 0}) {
+    for (int margin : { 1000000, 0 }) {
         box->setRightMargin(margin);
         box->setText(longLines(200));
         EXPECT_EQ(box->GetFirstVisibleLine(), 0) << margin;
@@ -137,7 +137,8 @@ TEST_F(Lines, WrappedLineQueriesStayRightThroughRecoloursAndEdits)
     EXPECT_EQ(lastLine, box->LineCount() - 1);
 
     // A re-colour with the same text changes no line.
-    QString rtf = QStringLiteral("{\\rtf1{\\colortbl;\\red0\\green0\\blue255;}\\cf1 ") + box->Text() + "\\par }";
+    QString rtf
+        = QStringLiteral("{\\rtf1{\\colortbl;\\red0\\green0\\blue255;}\\cf1 ") + box->Text() + "\\par }";
     rtf.replace(QStringLiteral("\r\n"), QStringLiteral("\\par "));
     box->setTextRTF(rtf);
     EXPECT_EQ(box->LineFromChar(box->TextLength()), lastLine);

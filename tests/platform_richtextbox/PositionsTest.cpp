@@ -31,7 +31,7 @@ struct CaretCase {
     int line; // no wrap
 };
 
-class CaretPositions : public BoxTest, public ::testing::WithParamInterface<CaretCase> {};
+class CaretPositions : public BoxTest, public ::testing::WithParamInterface<CaretCase> { };
 
 // "ab" CR LF "cd" CR LF CR LF "ef": CRs at 2, 6, 8; LFs at 3, 7, 9.
 TEST_P(CaretPositions, ReadBackAsSetOrClamped)
@@ -47,10 +47,10 @@ TEST_P(CaretPositions, ReadBackAsSetOrClamped)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CaretPositions,
-    ::testing::Values(CaretCase{"start", 0, 0, 0}, CaretCase{"before CR", 2, 2, 0},
-        CaretCase{"between CR and LF", 3, 3, 0}, CaretCase{"start of second line", 4, 4, 1},
-        CaretCase{"between CR and LF of an empty line", 9, 9, 2}, CaretCase{"end", 12, 12, 3},
-        CaretCase{"beyond the end", 99, 12, 3}, CaretCase{"negative", -5, 0, 0}));
+    ::testing::Values(CaretCase { "start", 0, 0, 0 }, CaretCase { "before CR", 2, 2, 0 },
+        CaretCase { "between CR and LF", 3, 3, 0 }, CaretCase { "start of second line", 4, 4, 1 },
+        CaretCase { "between CR and LF of an empty line", 9, 9, 2 }, CaretCase { "end", 12, 12, 3 },
+        CaretCase { "beyond the end", 99, 12, 3 }, CaretCase { "negative", -5, 0, 0 }));
 
 TEST_F(Positions, InsertingBetweenCrAndLfLandsAtTheEndOfTheLine)
 {
@@ -78,7 +78,7 @@ struct SelectionCase {
     int readStart, readLength;
 };
 
-class Selections : public BoxTest, public ::testing::WithParamInterface<SelectionCase> {};
+class Selections : public BoxTest, public ::testing::WithParamInterface<SelectionCase> { };
 
 TEST_P(Selections, SelectAcrossBreaks)
 {
@@ -96,13 +96,13 @@ TEST_P(Selections, SelectAcrossBreaks)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Selections,
-    ::testing::Values(SelectionCase{"within a line", 0, 2, u"ab", 0, 2},
-        SelectionCase{"over one break", 1, 4, u"b\r\nc", 1, 4},
-        SelectionCase{"over an empty line", 5, 6, u"d\r\n\r\ne", 5, 6},
-        SelectionCase{"the CR only", 2, 1, u"\r", 2, 1},
-        SelectionCase{"from between CR and LF", 3, 2, u"\nc", 3, 2},
-        SelectionCase{"beyond the end is clamped", 10, 50, u"ef", 10, 2},
-        SelectionCase{"negative length is empty", 4, -3, u"", 4, 0}));
+    ::testing::Values(SelectionCase { "within a line", 0, 2, u"ab", 0, 2 },
+        SelectionCase { "over one break", 1, 4, u"b\r\nc", 1, 4 },
+        SelectionCase { "over an empty line", 5, 6, u"d\r\n\r\ne", 5, 6 },
+        SelectionCase { "the CR only", 2, 1, u"\r", 2, 1 },
+        SelectionCase { "from between CR and LF", 3, 2, u"\nc", 3, 2 },
+        SelectionCase { "beyond the end is clamped", 10, 50, u"ef", 10, 2 },
+        SelectionCase { "negative length is empty", 4, -3, u"", 4, 0 }));
 
 TEST_F(Positions, ReplacingASelectionWithTheSameTextInOtherCaseKeepsLength)
 {

@@ -1,5 +1,6 @@
-#include "RtfSamples.h"
 #include "platform/RtfReader.h"
+
+#include "RtfSamples.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +17,11 @@ const QRgb kGrey = qRgb(128, 128, 128);
 struct ColouredCase {
     const char* name;
     QString rtf;
-    QString text;                        // after the final paragraph mark is dropped
+    QString text; // after the final paragraph mark is dropped
     QVector<Rtf::ColourRun> runs;
 };
 
-class RtfReaderColourPasses : public ::testing::TestWithParam<ColouredCase> {};
+class RtfReaderColourPasses : public ::testing::TestWithParam<ColouredCase> { };
 
 TEST_P(RtfReaderColourPasses, GivesTextAndColourRuns)
 {
@@ -37,28 +38,32 @@ TEST_P(RtfReaderColourPasses, GivesTextAndColourRuns)
 
 INSTANTIATE_TEST_SUITE_P(Cases, RtfReaderColourPasses,
     ::testing::Values(
-        ColouredCase{"plain text in the text colour", document("hello"), "hello", {{0, kBlack}}},
-        ColouredCase{"tag then text (minimal pass)",
-            document(cf(1) + "<B>" + cf(0) + "bold"), "<B>bold", {{0, kBlue}, {3, kBlack}}},
-        ColouredCase{"full pass: element, attribute, value",
+        ColouredCase { "plain text in the text colour", document("hello"), "hello", { { 0, kBlack } } },
+        ColouredCase { "tag then text (minimal pass)", document(cf(1) + "<B>" + cf(0) + "bold"), "<B>bold",
+            { { 0, kBlue }, { 3, kBlack } } },
+        ColouredCase { "full pass: element, attribute, value",
             document(cf(1) + "<A" + " " + cf(2) + "HREF=" + cf(3) + "\"x y\"" + cf(1) + ">" + cf(0) + "t"),
-            "<A HREF=\"x y\">t", {{0, kBlue}, {3, kRed}, {8, kGreen}, {13, kBlue}, {14, kBlack}}},
-        ColouredCase{"comment in comment colour", document(cf(4) + "<!-- a=b <P> -->" + cf(0)),
-            "<!-- a=b <P> -->", {{0, kGrey}}},
-        ColouredCase{"CR LF pairs become one break each",
-            document("one\r\n\\par two\r\n\\par \r\n\\par three"), "one\ntwo\n\nthree", {{0, kBlack}}},
-        ColouredCase{"lone LF of the pass becomes one break", document("a\n\\par b"), "a\nb", {{0, kBlack}}},
-        ColouredCase{"text ending in a break keeps its empty last line",
-            document("a\r\n\\par "), "a\n", {{0, kBlack}}},
-        ColouredCase{"escaped backslash and braces", document("a\\\\b\\{c\\}"), "a\\b{c}", {{0, kBlack}}},
-        ColouredCase{"blank after a control word is its delimiter only",
-            document(cf(1) + " x"), " x", {{0, kBlue}}},
-        ColouredCase{"non-breaking space and tab are kept",
-            document(QString::fromUtf16(u"a\u00a0b\tc")), QString::fromUtf16(u"a\u00a0b\tc"), {{0, kBlack}}},
-        ColouredCase{"inserted piece has no paragraph mark", piece(cf(1) + "<HR>"), "<HR>", {{0, kBlue}}},
-        ColouredCase{"empty document", document(""), "", {}},
-        ColouredCase{"colour index beyond the table is the box's own colour",
-            document(cf(9) + "x"), "x", {{0, Rtf::AutoColour}}}),
+            "<A HREF=\"x y\">t",
+            { { 0, kBlue }, { 3, kRed }, { 8, kGreen }, { 13, kBlue }, { 14, kBlack } } },
+        ColouredCase { "comment in comment colour", document(cf(4) + "<!-- a=b <P> -->" + cf(0)),
+            "<!-- a=b <P> -->", { { 0, kGrey } } },
+        ColouredCase { "CR LF pairs become one break each",
+            document("one\r\n\\par two\r\n\\par \r\n\\par three"), "one\ntwo\n\nthree", { { 0, kBlack } } },
+        ColouredCase {
+            "lone LF of the pass becomes one break", document("a\n\\par b"), "a\nb", { { 0, kBlack } } },
+        ColouredCase { "text ending in a break keeps its empty last line", document("a\r\n\\par "), "a\n",
+            { { 0, kBlack } } },
+        ColouredCase {
+            "escaped backslash and braces", document("a\\\\b\\{c\\}"), "a\\b{c}", { { 0, kBlack } } },
+        ColouredCase { "blank after a control word is its delimiter only", document(cf(1) + " x"), " x",
+            { { 0, kBlue } } },
+        ColouredCase { "non-breaking space and tab are kept", document(QString::fromUtf16(u"a\u00a0b\tc")),
+            QString::fromUtf16(u"a\u00a0b\tc"), { { 0, kBlack } } },
+        ColouredCase {
+            "inserted piece has no paragraph mark", piece(cf(1) + "<HR>"), "<HR>", { { 0, kBlue } } },
+        ColouredCase { "empty document", document(""), "", {} },
+        ColouredCase { "colour index beyond the table is the box's own colour", document(cf(9) + "x"), "x",
+            { { 0, Rtf::AutoColour } } }),
     [](const ::testing::TestParamInfo<ColouredCase>& info) { return "case" + std::to_string(info.index); });
 
 TEST(RtfReader, ReadsFontAndSizeOfTheHeader)
@@ -86,7 +91,7 @@ struct MalformedCase {
     QString text;
 };
 
-class RtfReaderMalformed : public ::testing::TestWithParam<MalformedCase> {};
+class RtfReaderMalformed : public ::testing::TestWithParam<MalformedCase> { };
 
 TEST_P(RtfReaderMalformed, GivesThePlainText)
 {
@@ -96,21 +101,24 @@ TEST_P(RtfReaderMalformed, GivesThePlainText)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RtfReaderMalformed,
-    ::testing::Values(MalformedCase{"not RTF at all: taken as text", "plain {text} \\ here\r\nline 2",
-                          "plain {text} \\ here\nline 2"},
-        MalformedCase{"missing closing braces", "{\\rtf1{\\colortbl\\red1;}abc{def", "abcdef"},
-        MalformedCase{"extra closing braces", "{\\rtf1 ab}}}cd}", "abcd"},
-        MalformedCase{"unknown control words ignored", "{\\rtf1\\foo12 a\\bar-3\\baz b}", "ab"},
-        MalformedCase{"optional destination skipped", "{\\rtf1{\\*\\generator X 1.0;}a{\\info{\\title T}}b}", "ab"},
-        MalformedCase{"trailing lone backslash", "{\\rtf1 abc\\", "abc"},
-        MalformedCase{"broken hex escape", "{\\rtf1 a\\'zz b\\'4}", "azz b4"},
-        MalformedCase{"hex escapes in windows-1252", "{\\rtf1 \\'e6\\'80\\'41}", QString::fromUtf16(u"\u00e6\u20acA")},
-        MalformedCase{"unicode escape with its fallback skipped", "{\\rtf1 x\\u8364?y\\u-10?z}",
-            QString::fromUtf16(u"x\u20acy\ufff6z")},
-        MalformedCase{"overlong number does not overflow", "{\\rtf1\\cf99999999999999999999 q}", "q"},
-        MalformedCase{"control symbols", "{\\rtf1 a\\~b\\-c\\_d}", QString::fromUtf16(u"a\u00a0bc\u2011d")},
-        MalformedCase{"line control word is a break", "{\\rtf1 a\\line b\\tab c}", "a\nb\tc"},
-        MalformedCase{"empty input", "", ""}),
+    ::testing::Values(MalformedCase { "not RTF at all: taken as text", "plain {text} \\ here\r\nline 2",
+                          "plain {text} \\ here\nline 2" },
+        MalformedCase { "missing closing braces", "{\\rtf1{\\colortbl\\red1;}abc{def", "abcdef" },
+        MalformedCase { "extra closing braces", "{\\rtf1 ab}}}cd}", "abcd" },
+        MalformedCase { "unknown control words ignored", "{\\rtf1\\foo12 a\\bar-3\\baz b}", "ab" },
+        MalformedCase {
+            "optional destination skipped", "{\\rtf1{\\*\\generator X 1.0;}a{\\info{\\title T}}b}", "ab" },
+        MalformedCase { "trailing lone backslash", "{\\rtf1 abc\\", "abc" },
+        MalformedCase { "broken hex escape", "{\\rtf1 a\\'zz b\\'4}", "azz b4" },
+        MalformedCase {
+            "hex escapes in windows-1252", "{\\rtf1 \\'e6\\'80\\'41}", QString::fromUtf16(u"\u00e6\u20acA") },
+        MalformedCase { "unicode escape with its fallback skipped", "{\\rtf1 x\\u8364?y\\u-10?z}",
+            QString::fromUtf16(u"x\u20acy\ufff6z") },
+        MalformedCase { "overlong number does not overflow", "{\\rtf1\\cf99999999999999999999 q}", "q" },
+        MalformedCase {
+            "control symbols", "{\\rtf1 a\\~b\\-c\\_d}", QString::fromUtf16(u"a\u00a0bc\u2011d") },
+        MalformedCase { "line control word is a break", "{\\rtf1 a\\line b\\tab c}", "a\nb\tc" },
+        MalformedCase { "empty input", "", "" }),
     [](const ::testing::TestParamInfo<MalformedCase>& info) { return "case" + std::to_string(info.index); });
 
 TEST(RtfReader, DeepNestingAndLongGarbageNeverFail)
