@@ -2,6 +2,7 @@
 // no work here beyond the application object, the one-instance check, the
 // subsystems' registrations and the splash.
 #include "core/Startup.h"
+#include "core/FileMenu.h"
 #include "core/MainLoad.h"
 #include "core/Render.h"
 #include "core/Undo.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv)
     // ----------------------------------------------------------------------
     registerColourHooks();
     registerUndoHooks();
+    registerFileMenu();
     registerScriptWindows();
     registerValidationWindows();
 
