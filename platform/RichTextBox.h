@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QString>
 #include <QVector>
+#include <memory>
 
 class QMimeData;
 
@@ -78,7 +79,7 @@ public:
     void Refresh() { viewport()->repaint(); }
     void ZOrder(int position = 0);
     void Move(int left, int top, int width = -1, int height = -1);
-    WId hWnd() const { return const_cast<RichTextBox*>(this)->winId(); }
+    WId hWnd() const { return effectiveWinId(); }
 
     // Control-array index of this box (its slot).
     int Index() const { return m_index; }
@@ -101,6 +102,11 @@ public:
     // Prefer RedrawGuard, which switches it back on however the scope ends.
     void SetRedraw(bool on);
     bool isRedrawOn() const;
+
+    // A copy of the document with its colours as character formats, for
+    // printing and export (the box itself draws colours as layout formats,
+    // which a document copy does not carry).
+    std::unique_ptr<QTextDocument> colouredDocument() const;
 
     // Per-line state kept with each line through edits of other lines and
     // re-colours (the file layer keeps each line's own break there); -1 where

@@ -358,6 +358,27 @@ void RichTextBox::Private::onCursorMoved()
         typingColourSet = false;
 }
 
+std::unique_ptr<QTextDocument> RichTextBox::colouredDocument() const
+{
+    std::unique_ptr<QTextDocument> copy(d->doc->clone());
+    copy->setDefaultFont(font());
+    const auto& runs = d->runs.runs();
+    QTextCursor cursor(copy.get());
+    const int end = copy->characterCount() - 1;
+    for (qsizetype i = 0; i < runs.size(); ++i) {
+        const int from = std::min(runs[i].start, end);
+        const int to = i + 1 < runs.size() ? std::min(runs[i + 1].start, end) : end;
+        if (to <= from || runs[i].colour == ColourRuns::Auto)
+            continue;
+        cursor.setPosition(from);
+        cursor.setPosition(to, QTextCursor::KeepAnchor);
+        QTextCharFormat format;
+        format.setForeground(QColor::fromRgb(runs[i].colour));
+        cursor.mergeCharFormat(format);
+    }
+    return copy;
+}
+
 // ---- line states -------------------------------------------------------------
 
 QVector<int> RichTextBox::lineStates() const

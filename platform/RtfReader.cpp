@@ -167,8 +167,19 @@ private:
         m_out.runs.push_back({ m_length, colour });
     }
 
+    // Every character written consumes at least one of the input, so the
+    // buffer never fills; the check keeps that an assumption, not a risk.
+    void reserveFor(qsizetype count)
+    {
+        if (m_length + count <= m_out.text.size())
+            return;
+        m_out.text.resize(std::max<qsizetype>(m_out.text.size() * 2, m_length + count));
+        m_data = m_out.text.data();
+    }
+
     void appendStretch(const QChar* from, qsizetype count)
     {
+        reserveFor(count);
         noteFirstText();
         startRun();
         std::copy(from, from + count, m_data + m_length);
@@ -258,6 +269,7 @@ private:
 
     void append(QChar c)
     {
+        reserveFor(1);
         noteFirstText();
         startRun();
         m_data[m_length++] = c;

@@ -170,3 +170,19 @@ TEST_F(Recolour, CaretMovedByTheUserTypesInTheColourBeforeIt)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Recolour, ColouredDocumentCarriesTheColoursAsCharacterFormats)
+{
+    box->setTextRTF(page(false));
+    const auto copy = box->colouredDocument();
+    EXPECT_EQ(copy->toRawText(), box->document()->toRawText());
+    QTextCursor cursor(copy.get());
+    cursor.setPosition(1); // inside "<P>"
+    EXPECT_EQ(VbColor::fromQColor(cursor.charFormat().foreground().color()), kBlue);
+    cursor.setPosition(4); // inside "one"
+    EXPECT_EQ(VbColor::fromQColor(cursor.charFormat().foreground().color()), kBlack);
+}
+
+} // namespace
