@@ -6,8 +6,18 @@
 #include <QFile>
 #include <QStringDecoder>
 #include <cstdio>
+#include <ctime>
 
 namespace {
+
+// CPU time of this thread: a fairer comparison with the tidy program's user
+// and system time than the wall clock when the machine is busy.
+double threadCpuMs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
 
 // The page as the editor would hold it: UTF-8 when it is, else 8-bit.
 bool readPage(const QString& path, QString& text)
@@ -32,9 +42,11 @@ int runTidy(const QString& path, const QString& outPath)
         return 1;
     TidyObject engine;
     applyBuiltInOptionSet(engine.Options(), kQuorvelDefaultSet, true, false);
+    const double cpuStart = threadCpuMs();
     const double start = bench::nowMs();
     const TidyRunResult run = engine.TidyMemToMem(text);
     const double elapsed = bench::nowMs() - start;
+    const double cpu = threadCpuMs() - cpuStart;
     if (!run.ok) {
         std::fprintf(stderr, "%s\n", qPrintable(run.error));
         return 1;
@@ -50,6 +62,7 @@ int runTidy(const QString& path, const QString& outPath)
     bench::figure("output_chars", double(run.text.size()), "chars");
     bench::figure("errors", engine.TotalErrors(), "count");
     bench::figure("warnings", engine.TotalWarnings(), "count");
+    bench::figure("tidy_cpu_ms", cpu, "ms");
     bench::figure("tidy_ms", elapsed, "ms");
     return 0;
 }

@@ -80,6 +80,18 @@ template <typename Fits> QByteArray encodeByCodePoint(const QString& text, int* 
     return out;
 }
 
+// Index of the first UTF-16 unit above `limit`, or the size: most pages are
+// all ASCII or all Latin-1, and those take Qt's bulk conversion.
+qsizetype firstAbove(const QString& text, char16_t limit)
+{
+    const char16_t* data = reinterpret_cast<const char16_t*>(text.constData());
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i)
+        if (data[i] > limit)
+            return i;
+    return n;
+}
+
 } // namespace
 
 bool isKnown(const QByteArray& name)
@@ -103,6 +115,10 @@ QByteArray encode(const QString& text, const QByteArray& name, int* referenced)
         QStringEncoder encoder(name == "utf16le" ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
             name == "utf16" ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
         return encoder.encode(text);
+    }
+    if (name == "ascii" || name == "iso2022" || name == "latin1") {
+        if (firstAbove(text, name == "latin1" ? 0xFF : 0x7F) == text.size())
+            return text.toLatin1();
     }
     // ISO-2022 is stateful; plain ASCII with references is always valid in it.
     if (name == "ascii" || name == "iso2022")
