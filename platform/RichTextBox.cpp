@@ -182,6 +182,22 @@ void RichTextBox::focusInEvent(QFocusEvent* e)
     emit GotFocus();
 }
 
+// Drops are refused even if something switches the viewport's drops back on.
+void RichTextBox::dragEnterEvent(QDragEnterEvent* e)
+{
+    e->ignore();
+}
+
+void RichTextBox::dragMoveEvent(QDragMoveEvent* e)
+{
+    e->ignore();
+}
+
+void RichTextBox::dropEvent(QDropEvent* e)
+{
+    e->ignore();
+}
+
 bool RichTextBox::canInsertFromMimeData(const QMimeData* source) const
 {
     return source && source->hasText();

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QMimeData>
 #include <QTextCursor>
 #include <array>
@@ -226,6 +227,17 @@ TEST_F(Mouse, ContextMenuAndDropsAreOff)
     QApplication::sendEvent(box->viewport(), &event);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_EQ(box->contextMenuPolicy(), Qt::PreventContextMenu);
+
+    // Even with drops switched back on, a dropped text changes nothing.
+    box->setText(QStringLiteral("abc"));
+    box->viewport()->setAcceptDrops(true);
+    QMimeData data;
+    data.setText(QStringLiteral("dropped"));
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box->viewport(), &enter);
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box->viewport(), &drop);
+    EXPECT_EQ(box->Text(), QStringLiteral("abc"));
 }
 
 TEST_F(Mouse, UndoStackIsOff)
