@@ -9,6 +9,7 @@
 #include "core/frmSplash.h"
 #include "scripts/Register.h"
 #include "validation/Register.h"
+#include "wizards/Register.h"
 
 #include <QApplication>
 
@@ -38,6 +39,7 @@ int main(int argc, char** argv)
     registerFileMenu();
     registerScriptWindows();
     registerValidationWindows();
+    registerWizardWindows();
 
     MainLoad::setCommandLineFile(Startup::commandLineFile(QApplication::arguments()));
     auto* splash = new frmSplash(Startup::pluginPaneFactory());

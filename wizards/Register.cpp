@@ -15,4 +15,7 @@ void registerWizardWindows()
         QPointer<frmTable> window = new frmTable(EditorForm);
         window->exec();
     });
+    // Tools > "&Table Editor" (F6).
+    EditorWindow::setMenuHandler(QStringLiteral("mnuToolsItem"), 7,
+        [] { WindowRegistry::open(QStringLiteral("frmTable"), WindowRegistry::ShowMode::Modal); });
 }

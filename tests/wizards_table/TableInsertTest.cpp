@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "core/Startup.h"
 #include "platform/RichTextBox.h"
+#include "wizards/Register.h"
 #include "wizards/frmTable.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -110,6 +112,26 @@ TEST_F(TableInsert, EnterInACellBoxLeavesTheDocumentAlone)
     press("TWCmdCancel");
     EXPECT_EQ(m_box->Text(), QStringLiteral("text"));
     EXPECT_EQ(m_box->SelStart(), 2);
+}
+
+TEST_F(TableInsert, ToolsMenuOpensTheEditorModallyOverTheMainWindow)
+{
+    registerWizardWindows();
+    m_box->setText(QStringLiteral("x"));
+    m_box->setSelStart(1);
+    QWidget* owner = nullptr;
+    bool modal = false;
+    QTimer::singleShot(0, [&] {
+        auto* window = qobject_cast<frmTable*>(QApplication::activeModalWidget());
+        ASSERT_NE(window, nullptr);
+        owner = window->parentWidget();
+        modal = window->isModal();
+        QTest::mouseClick(window->findChild<QPushButton*>("TWCmdOK"), Qt::LeftButton);
+    });
+    EditorForm->mnuToolsItem_Click(7);
+    EXPECT_EQ(owner, static_cast<QWidget*>(EditorForm));
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(m_box->Text(), QStringLiteral("x<TABLE>\r\n<TR> \r\n\t<TD></TD>\r\n</TR>\r\n</TABLE>\r\n"));
 }
 
 } // namespace
