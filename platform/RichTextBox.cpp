@@ -176,6 +176,20 @@ void RichTextBox::contextMenuEvent(QContextMenuEvent* e)
     e->accept();
 }
 
+// A font set on the widget reaches the document as a layout change; it is
+// never a text change and keeps the colours.
+void RichTextBox::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::FontChange) {
+        ++d->applying;
+        QPlainTextEdit::changeEvent(e);
+        --d->applying;
+        d->countsValidUpTo = -1;
+        return;
+    }
+    QPlainTextEdit::changeEvent(e);
+}
+
 void RichTextBox::focusInEvent(QFocusEvent* e)
 {
     QPlainTextEdit::focusInEvent(e);
@@ -272,9 +286,7 @@ void RichTextBox::setFontName(const QString& name)
         return;
     QFont f = font();
     f.setFamily(name);
-    ++d->applying;
     setFont(f);
-    --d->applying;
 }
 
 void RichTextBox::setFontSize(double points)
@@ -283,9 +295,7 @@ void RichTextBox::setFontSize(double points)
         return;
     QFont f = font();
     f.setPointSizeF(points);
-    ++d->applying;
     setFont(f);
-    --d->applying;
 }
 
 int RichTextBox::BackColor() const

@@ -186,3 +186,17 @@ TEST_F(Recolour, ColouredDocumentCarriesTheColoursAsCharacterFormats)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Recolour, FontSetOnTheWidgetKeepsColoursAndRaisesNoChange)
+{
+    box->setTextRTF(page(false));
+    QFont font = box->font();
+    font.setPointSize(font.pointSize() + 4);
+    EXPECT_EQ(changesDuring([&] { box->setFont(font); }), 0);
+    EXPECT_EQ(box->ColorAt(0), kBlue);
+    EXPECT_EQ(box->ColorAt(3), kBlack);
+}
+
+} // namespace
