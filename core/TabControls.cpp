@@ -195,12 +195,21 @@ void TabStripControl::setSelectedItem(int tab)
 
 void TabStripControl::setFixedTabWidthTwips(int twips)
 {
+    m_fixedTwips = twips;
     m_bar->setFixedTabWidth(tw::px(twips));
     resizeEvent(nullptr);
 }
 
 void TabStripControl::resizeEvent(QResizeEvent*)
 {
+    // A strip too narrow for its tabs shares its width among them, as the
+    // left pane's two tabs must at the smallest split.
+    if (m_fixedTwips <= 0 && m_bar->count() > 0) {
+        int natural = 0;
+        for (int i = 0; i < m_bar->count(); ++i)
+            natural += m_bar->fontMetrics().horizontalAdvance(m_bar->tabText(i)) + 26;
+        m_bar->setFixedTabWidth(natural > width() ? qMax(20, width() / m_bar->count() - 1) : 0);
+    }
     const int barHeight = m_bar->sizeHint().height();
     m_bar->setGeometry(0, 0, width(), barHeight);
     m_panel->setGeometry(0, barHeight - 1, width(), qMax(0, height() - barHeight + 1));

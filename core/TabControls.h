@@ -111,4 +111,5 @@ protected:
 private:
     FixedWidthTabBar* m_bar;
     QFrame* m_panel;
+    int m_fixedTwips = 0;
 };

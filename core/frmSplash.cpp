@@ -60,8 +60,11 @@ bool frmSplash::activate()
     EditorWindow* window = Startup::loadMainWindow(m_paneFactory);
     if (!window)
         return false;
-    // The splash stays above the main window until its timer ends it.
+    // The splash stays above the main window until its timer ends it; the
+    // main window maps only once the event loop runs, so raise again then.
     raise();
+    QTimer::singleShot(0, this, [this] { raise(); });
+    QTimer::singleShot(250, this, [this] { raise(); });
     return true;
 }
 
