@@ -263,14 +263,27 @@ void FtpClient::startResync(bool abortTransfer)
     restartTimer();
 }
 
-void FtpClient::restartTimer()
+int FtpClient::currentTimeoutMs() const
 {
     const bool quitting = m_current && m_current->code() == opcode::Disconnect;
-    m_timer.start(quitting ? std::min(m_timeoutMs, quitWaitMs) : m_timeoutMs);
+    return quitting ? std::min(m_timeoutMs, quitWaitMs) : m_timeoutMs;
+}
+
+void FtpClient::restartTimer()
+{
+    m_activity.start();
+    m_timer.start(currentTimeoutMs());
 }
 
 void FtpClient::onTimeout()
 {
+    // Data moving only notes the time (cheaper than re-arming the timer for
+    // every chunk); the timer re-arms itself for what is left.
+    const qint64 quiet = m_activity.isValid() ? m_activity.elapsed() : currentTimeoutMs();
+    if (quiet < currentTimeoutMs()) {
+        m_timer.start(int(currentTimeoutMs() - quiet));
+        return;
+    }
     if (m_current && m_current->code() == opcode::Disconnect) {
         finishCurrent(true);
         return;
@@ -434,7 +447,7 @@ FtpDataChannel* FtpClient::newDataChannel()
         FtpOperation* op = current();
         if (!op)
             return;
-        restartTimer();
+        m_activity.start();
         if (op->code() != opcode::List)
             reportProgress(bytes, false);
     });

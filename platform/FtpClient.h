@@ -118,6 +118,7 @@ private:
     void failSession(int code, const QString& text);
     void closeSession();
     void startResync(bool abortTransfer);
+    int currentTimeoutMs() const;
     void restartTimer();
     void onTimeout();
     void openControl();
@@ -161,6 +162,7 @@ private:
     QTimer m_timer;
     int m_timeoutMs = 30000;
     QElapsedTimer m_progressClock;
+    QElapsedTimer m_activity; // last sign of life from the server
     qint64 m_lastProgress = -1;
 };
 

@@ -166,6 +166,8 @@ void FtpDataChannel::startSending(QIODevice* source, bool ascii)
     m_source = source;
     m_asciiOut = ascii;
     m_sending = true;
+    if (m_socket)
+        m_socket->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, int(sendHighWater));
     pump();
 }
 
@@ -175,8 +177,10 @@ void FtpDataChannel::pump()
         return;
     bool moved = false;
     while (m_socket->bytesToWrite() < sendHighWater) {
-        m_chunk.resize(chunkBytes);
-        const qint64 n = m_source ? m_source->read(m_chunk.data(), chunkBytes) : -1;
+        // A fresh buffer per chunk: the socket keeps a reference to what it
+        // is given instead of copying it, so reusing one would copy anyway.
+        QByteArray chunk(chunkBytes, Qt::Uninitialized);
+        const qint64 n = m_source ? m_source->read(chunk.data(), chunkBytes) : -1;
         if (n < 0) {
             fail(err::Refused,
                 QStringLiteral("Cannot read the local file: %1")
@@ -189,11 +193,11 @@ void FtpDataChannel::pump()
             m_socket->disconnectFromHost();
             break;
         }
-        m_chunk.resize(n);
+        chunk.truncate(n);
         if (m_asciiOut) {
             QByteArray converted;
             converted.reserve(n + n / 16);
-            for (char c : std::as_const(m_chunk)) {
+            for (char c : std::as_const(chunk)) {
                 if (c == '\n' && !m_lastWasCR)
                     converted.append('\r');
                 converted.append(c);
@@ -201,7 +205,7 @@ void FtpDataChannel::pump()
             }
             m_socket->write(converted);
         } else {
-            m_socket->write(m_chunk);
+            m_socket->write(chunk);
         }
         m_transferred += n;
         moved = true;
