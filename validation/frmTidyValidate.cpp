@@ -197,8 +197,9 @@ void frmTidyValidate::cmdValidate_Click()
     else // said in the box, never shown as an empty corrected file
         rtfRepaired->setText(run.noOutputReason);
 
-    // The preferences' "Show errors only" arrives with the preferences window.
-    const bool errorsOnly = false;
+    // "Show errors only" is the engine's show-warnings option turned round;
+    // read from the engine until the preferences window holds it.
+    const bool errorsOnly = !m_engine->Options().value(QStringLiteral("ShowWarnings")).toBool();
     lblErrors->setText(errorCountLabel(m_engine->TotalErrors(), errorsOnly));
     if (!errorsOnly)
         lblWarnings->setText(warningCountLabel(m_engine->TotalWarnings()));

@@ -162,6 +162,17 @@ TEST_F(ValidatorWindow, ErrorsAreListedFirstThenWarningsEachInTheEnginesOrder)
     EXPECT_TRUE(m_window->rtfRepaired->Text().startsWith("No corrected text: HTML Tidy found 2 errors"));
 }
 
+TEST_F(ValidatorWindow, ErrorsOnlyNotesSuppressedWarningsAndLeavesTheWarningsLabel)
+{
+    ASSERT_TRUE(TidyValidator->Options().set("ShowWarnings", false).ok);
+    m_box->setText(kErrorPage);
+    click(m_window->cmdValidate);
+    EXPECT_TEXT(
+        m_window->lblErrors->text(), "2 errors found in file (Warnings have been suppressed in Preferences)");
+    EXPECT_TEXT(m_window->lblWarnings->text(), "");
+    EXPECT_EQ(m_window->ListView1->topLevelItemCount(), 2);
+}
+
 TEST_F(ValidatorWindow, ReturnResultsReplacesTheDocumentAndCloses)
 {
     m_box->setText(kWarningPage);
