@@ -150,10 +150,31 @@ TidyRunResult TidyObject::TidyMemToMem(const QString& text)
                 collector.muted.insert(key.toUpper());
     }
 
-    const QByteArray inEncoding = tidyOptGetEncName(tdoc, TidyInCharEncoding);
-    const QByteArray outEncoding = tidyOptGetEncName(tdoc, TidyOutCharEncoding);
-    m_outputEncoding = outEncoding;
+    QByteArray inEncoding = tidyOptGetEncName(tdoc, TidyInCharEncoding);
+    QByteArray outEncoding = tidyOptGetEncName(tdoc, TidyOutCharEncoding);
+    QStringList runNotes;
+    // libtidy writes ISO-2022 by passing each character's low byte through,
+    // which mangles everything beyond ASCII; ASCII with references is valid
+    // ISO-2022 and keeps every character.
+    if (outEncoding == "iso2022") {
+        tidySetOutCharEncoding(tdoc, "ascii");
+        outEncoding = "ascii";
+        runNotes << QStringLiteral("The iso2022 output was written as ascii with character references.");
+    }
     QByteArray input = TidyCharset::encode(text, inEncoding, &m_referenced);
+    // In big5 and shiftjis libtidy reads references as text, so a character
+    // those cannot hold would end up spelled out; such a document goes
+    // through as UTF-8 instead.
+    if (m_referenced > 0 && (inEncoding == "big5" || inEncoding == "shiftjis")) {
+        runNotes << QStringLiteral(
+            "The document holds characters %1 cannot; it was read and written as utf8.")
+                        .arg(QLatin1String(inEncoding));
+        tidySetInCharEncoding(tdoc, "utf8");
+        tidySetOutCharEncoding(tdoc, "utf8");
+        inEncoding = outEncoding = "utf8";
+        input = TidyCharset::encode(text, inEncoding, &m_referenced);
+    }
+    m_outputEncoding = outEncoding;
 
     // A buffer rather than a C string: a NUL in the document must not end it.
     TidyBuffer in;
@@ -199,6 +220,7 @@ TidyRunResult TidyObject::TidyMemToMem(const QString& text)
     m_footnotes = collector.footnotes;
     m_doctypeGiven = collector.doctypeGiven;
     m_contentLooks = collector.contentLooks;
+    m_config = runNotes + m_config;
     buildComments(int(text.size()), inEncoding, outEncoding);
 
     if (status < 0) {

@@ -157,6 +157,10 @@ TEST(TidyEngine, NoCharacterIsCorruptedWhateverTheEncoding)
         { 5,
             "<P>caf&eacute; &euro; &OpenCurlyDoubleQuote;q&CloseCurlyDoubleQuote; &#26481;&#20140; &#127856; "
             "&nbsp;" },
+        // libtidy's own ISO-2022 writer would mangle these; ASCII with references keeps them.
+        { 4,
+            "<P>caf&eacute; &euro; &OpenCurlyDoubleQuote;q&CloseCurlyDoubleQuote; &#26481;&#20140; &#127856; "
+            "&nbsp;" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.encoding);
@@ -166,6 +170,23 @@ TEST(TidyEngine, NoCharacterIsCorruptedWhateverTheEncoding)
         const TidyRunResult run = engine.TidyMemToMem(page);
         ASSERT_TRUE(run.ok) << run.error.toStdString();
         EXPECT_TRUE(run.text.contains(QString::fromUtf8(c.expectedParagraph))) << run.text.toStdString();
+    }
+}
+
+TEST(TidyEngine, DoubleByteEncodingsKeepCharactersTheyCannotHold)
+{
+    // In big5 and shiftjis the library reads a reference as text, so such a
+    // page goes through as UTF-8, with a note in the report.
+    const QString page = QStringLiteral("<!DOCTYPE html>\n<title>t</title>\n<p>caf\u00e9 \u6771\u4eac</p>\n");
+    for (const char* name : { "big5", "shiftjis" }) {
+        SCOPED_TRACE(name);
+        TidyObject engine;
+        ASSERT_TRUE(engine.Options().setByTidyName("char-encoding", QString::fromLatin1(name)).ok);
+        const TidyRunResult run = engine.TidyMemToMem(page);
+        ASSERT_TRUE(run.ok);
+        EXPECT_TRUE(run.text.contains(QString::fromUtf8("caf\u00e9 \u6771\u4eac"))) << run.text.toStdString();
+        EXPECT_TRUE(engine.Comments().contains("it was read and written as utf8"))
+            << engine.Comments().toStdString();
     }
 }
 
