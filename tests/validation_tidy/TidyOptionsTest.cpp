@@ -2,6 +2,8 @@
 // names and values that HTML Tidy 5.6 renamed or dropped.
 #include "platform/TidyOptions.h"
 
+#include "core/Globals.h"
+#include "platform/SettingsStore.h"
 #include "platform/TidyObject.h"
 #include "validation/TidyOptionSets.h"
 
@@ -249,4 +251,19 @@ TEST(TidyOptionSets, BuiltInSetsDifferWhereTheyShould)
     EXPECT_EQ(options.Wrap(), 66);
     EXPECT_EQ(options.value("HideEndtags"), QVariant(false));
     EXPECT_TRUE(builtInOptionSet("My set", true, false).isEmpty());
+}
+
+TEST(TidyOptionSets, DefaultSetFollowsTheEditorsTagCaseSettings)
+{
+    auto& store = SettingsStore::defaultStore();
+    TidyOptions options;
+    ASSERT_TRUE(applyDefaultOptionSet(options).ok); // nothing stored: upper-case tags, attributes as written
+    EXPECT_EQ(options.value("UppercaseTags"), QVariant(true));
+    EXPECT_EQ(options.value("UppercaseAttributes"), QVariant(false));
+
+    ASSERT_TRUE(store.setValue(kSettingsApp, kConfigSection, "TagInfo1", "False").ok);
+    ASSERT_TRUE(store.setValue(kSettingsApp, kConfigSection, "TagInfo2", "True").ok);
+    ASSERT_TRUE(applyDefaultOptionSet(options).ok);
+    EXPECT_EQ(options.value("UppercaseTags"), QVariant(false));
+    EXPECT_EQ(options.value("UppercaseAttributes"), QVariant(true));
 }
