@@ -479,6 +479,12 @@ void FtpClient::reportProgress(qint64 bytes, bool final)
 
 void FtpClient::emitLater(int code, int error, const QString& text)
 {
+    // Events never fire inside the call that caused them, except that a
+    // synchronous call returns only when its event has been delivered.
+    if (m_synchronous) {
+        emit OperationDone(code, error, text);
+        return;
+    }
     QMetaObject::invokeMethod(
         this, [this, code, error, text] { emit OperationDone(code, error, text); }, Qt::QueuedConnection);
 }

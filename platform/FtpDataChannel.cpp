@@ -219,7 +219,7 @@ void FtpDataChannel::onDisconnected()
     if (m_failed || m_finished)
         return;
     if (m_sending && !m_sourceDone) {
-        fail(err::ConnectionReset,
+        fail(err::ConnectionAborted,
             QStringLiteral("The server closed the data connection before the file was sent."));
         return;
     }

@@ -11,7 +11,7 @@ namespace err {
 constexpr int None = 0;
 constexpr int Shutdown = 10058; // the session was shut down under us
 constexpr int NotConnected = 10038; // no session to send the request on
-constexpr int ConnectionAborted = 10053;
+constexpr int ConnectionAborted = 10053; // a data connection broke off
 constexpr int ConnectionReset = 10054; // the server closed the control connection
 constexpr int TimedOut = 10060;
 constexpr int ConnectionRefused = 10061;

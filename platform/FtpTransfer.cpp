@@ -258,7 +258,7 @@ Step TransferOperation::onDataConnected(FtpDriver& driver)
 Step TransferOperation::onDataFinished(FtpDriver& driver)
 {
     if (!m_commandSent)
-        return fail(err::ConnectionReset,
+        return fail(err::ConnectionAborted,
             QStringLiteral("The server closed the data connection before the transfer."));
     m_dataDone = true;
     return m_replyDone ? complete(driver) : Step::Continue;

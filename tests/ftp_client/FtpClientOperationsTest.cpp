@@ -149,6 +149,11 @@ TEST_P(FtpClientOperations, SynchronousCallsReturnWhenDone)
     client.Disconnect();
     ASSERT_EQ(rec.done.size(), 3u);
     EXPECT_EQ(rec.done.back().codes(), Codes(9, 0));
+    client.Disconnect();
+    ASSERT_EQ(rec.done.size(), 4u);
+    client.PrintDir();
+    ASSERT_EQ(rec.done.size(), 5u);
+    EXPECT_EQ(rec.done.back().codes(), Codes(10, 10038));
 }
 
 TEST_P(FtpClientOperations, PasswordNeverReachesTheProtocolLines)
