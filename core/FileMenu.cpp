@@ -67,7 +67,8 @@ void SaveAs()
         return;
     resetUndo();
     disableUndo();
-    showActivePath();
+    // The write has shown the new path (with its note on characters spelt
+    // as references, which showing the tag again would drop).
 }
 
 void SaveAll()

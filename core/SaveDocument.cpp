@@ -51,10 +51,26 @@ void refreshFileList()
         EditorForm->filList->Refresh();
 }
 
+int& replacedInLastWrite()
+{
+    static int count = 0;
+    return count;
+}
+
+// The path panel, with a note when the last write had to spell characters
+// as references because the file's encoding cannot hold them.
 void showActivePath()
 {
-    if (TabCaption* label = activeLabel())
-        EditorForm->StatusBar1->Panels(2).setText(label->Tag());
+    TabCaption* label = activeLabel();
+    if (!label)
+        return;
+    QString text = label->Tag();
+    if (const int replaced = replacedInLastWrite(); replaced > 0)
+        text += QStringLiteral("  (%1 %2 that the file's encoding cannot hold written as &#N; references)")
+                    .arg(replaced)
+                    .arg(replaced == 1 ? QStringLiteral("character") : QStringLiteral("characters"));
+    replacedInLastWrite() = 0;
+    EditorForm->StatusBar1->Panels(2).setText(text);
 }
 
 // The slot other than the active one whose tab holds path, or 0.
@@ -101,12 +117,7 @@ SaveTextResult writeActive(const QString& path)
     BusyCursor busy;
     SaveTextResult result = saveTextFile(path, box->Text(), documentFileFormat(ActiveDocument),
         fileOpsOverride() ? *fileOpsOverride() : FileOps::system());
-    if (result.ok && result.replacedCharacters > 0)
-        EditorForm->StatusBar1->showMessage(
-            QStringLiteral(
-                "%1 characters that this file's encoding cannot hold were saved as &#N; references")
-                .arg(result.replacedCharacters),
-            15000);
+    replacedInLastWrite() = result.ok ? result.replacedCharacters : 0;
     return result;
 }
 

@@ -5,6 +5,7 @@
 #include "core/DocumentSlots.h"
 #include "core/EditorWindow.h"
 #include "core/Globals.h"
+#include "core/StatusBar.h"
 #include "core/TabControls.h"
 #include "platform/RichTextBox.h"
 
@@ -108,6 +109,7 @@ TEST_F(RoundTrip, CharactersAnEightBitFileCannotHoldAreWrittenAsReferences)
     clickFile(5);
     // The euro sign exists in windows-1252; the CJK character does not.
     EXPECT_EQ(readBytes(file), QByteArray("caf\xE9\n\x80&#20013;"));
+    EXPECT_TRUE(EditorForm->StatusBar1->Panels(2).Text().contains(QStringLiteral("1 character that")));
 }
 
 TEST_F(RoundTrip, NewDocumentsAreWrittenAsUtf8WithLineFeeds)
