@@ -4,9 +4,18 @@
 //
 // Requests made while an operation runs wait in a queue and run in order;
 // each ends in exactly one OperationDone, except an aborted one, which ends
-// silently. Disconnect goes ahead of the queue and always completes. Methods
+// silently. Disconnect goes ahead of the queue and always completes; it and a
+// lost session drop the waiting requests without events. A session the
+// server ends while idle is reported as a completed Disconnect. Methods
 // refuse at once (returned, no event) only what can never be sent: an
-// argument holding CR, LF or NUL, or a queue that is full.
+// argument holding CR, LF or NUL, or a queue that is full (20603).
+//
+// Error codes in OperationDone: Windows Sockets numbers for the network
+// (10054 the server dropped the session, 10053 a data connection broke off,
+// 10060 the server stayed silent past timeoutMs(), 10061 refused, 11001 host
+// not found), 20000 + the reply code for a refusal by the server, 20601 for
+// what the client refused (local file, protocol violation, short download),
+// 20602 for Connect while connected.
 #include "platform/FtpFirewall.h"
 #include "platform/FtpReply.h"
 
@@ -47,10 +56,14 @@ public:
     void setLoginUser(const QString& v) { m_loginUser = v; }
     QString LoginPassword() const { return m_loginPassword; }
     void setLoginPassword(const QString& v) { m_loginPassword = v; }
+    // Kept for callers that set it; connecting always means connect and log in.
     qint16 ConnectOption() const { return m_connectOption; }
     void setConnectOption(qint16 v) { m_connectOption = v; }
+    // True: each request returns once its OperationDone has been delivered
+    // (events keep flowing meanwhile); false: requests return at once.
     bool Synchronous() const { return m_synchronous; }
     void setSynchronous(bool v) { m_synchronous = v; }
+    // Through a SOCKS firewall transfers are always passive.
     bool PassiveDisabled() const { return m_passiveDisabled; }
     void setPassiveDisabled(bool v) { m_passiveDisabled = v; }
     QString RemoteDirectory() const { return m_remoteDirectory; }
