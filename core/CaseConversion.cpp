@@ -1,0 +1,263 @@
+#include "core/CaseConversion.h"
+
+#include "core/CoreHooks.h"
+#include "core/DocumentSlots.h"
+#include "core/EditorWindow.h"
+#include "core/Globals.h"
+#include "core/Render.h"
+#include "core/Selectors.h"
+#include "core/Settings.h"
+#include "core/WindowRegistry.h"
+#include "core/frmMsgBox2.h"
+#include "platform/RichTextBox.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPointer>
+
+namespace {
+
+// Converts text[from, end of span) in place, where the span runs up to the
+// first character that is one of the stop characters (or the end). Returns
+// the span's end.
+template <typename Stop>
+qsizetype convertSpan(const QString& source, QString& out, qsizetype from, bool upper, Stop isStop)
+{
+    const qsizetype n = source.size();
+    qsizetype end = from;
+    while (end < n && !isStop(source[end]))
+        ++end;
+    const QString piece = source.mid(from, end - from);
+    const QString cased = upper ? upperLetters(piece) : lowerLetters(piece);
+    for (qsizetype i = 0; i < cased.size(); ++i)
+        out[from + i] = cased[i];
+    return end;
+}
+
+bool elementStop(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('=') || c == QLatin1Char('>');
+}
+
+bool attributeStop(QChar c)
+{
+    return c == QLatin1Char('=') || c == QLatin1Char('>');
+}
+
+QChar at(const QString& text, qsizetype i)
+{
+    return i >= 0 && i < text.size() ? text[i] : QChar();
+}
+
+bool elementUpper(const CaseSettings& s)
+{
+    return s.elementsUpper;
+}
+
+bool attributeUpper(const CaseSettings& s)
+{
+    return !s.attributesLower;
+}
+
+// One scan for the attribute and combined conversions. A span that starts
+// inside the previous span of its own kind ends where that one ended and is
+// already in its case, so it is skipped: that keeps long runs of blanks
+// linear. (Element spans hold no blank, so no attribute span starts inside
+// one, and the reverse overlap was applied in scan order already.)
+QString scanTags(const QString& text, const CaseSettings& settings, bool elements)
+{
+    QString out = text;
+    const qsizetype n = text.size();
+    bool inTag = false;
+    bool inComment = false;
+    bool inValue = false;
+    qsizetype elementEnd = -1;
+    qsizetype attributeEnd = -1;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('<')) {
+            const bool commentStart
+                = at(text, i + 1) == QLatin1Char('!') && at(text, i + 2) == QLatin1Char('-');
+            if (elements) {
+                if (commentStart)
+                    inComment = true;
+                if (inComment || at(text, i + 1) == QLatin1Char('!'))
+                    continue;
+                if (i >= elementEnd)
+                    elementEnd = convertSpan(text, out, i, elementUpper(settings), elementStop);
+                inTag = true;
+            } else {
+                if (at(text, i + 1) != QLatin1Char('!'))
+                    inTag = true;
+                if (commentStart)
+                    inComment = true;
+            }
+        } else if (c == QLatin1Char('"')) {
+            inValue = at(text, i - 1) == QLatin1Char('=');
+        } else if (c == QLatin1Char('>')) {
+            inValue = false;
+            inTag = false;
+            if (at(text, i - 1) == QLatin1Char('-'))
+                inComment = false;
+        } else if (c == QLatin1Char(' ') && inTag && !inComment && !inValue) {
+            if (i >= attributeEnd)
+                attributeEnd = convertSpan(text, out, i, attributeUpper(settings), attributeStop);
+        }
+    }
+    return out;
+}
+
+// Runs one conversion over the active document with the wait window up.
+void convertActiveDocument(QString (*convert)(const QString&, const CaseSettings&))
+{
+    if (!EditorForm)
+        return;
+    RichTextBox* box = EditorForm->txtEdit[ActiveDocument];
+    if (!box)
+        return;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    QPointer<frmMsgBox2> wait = new frmMsgBox2(EditorForm);
+    wait->show();
+    QCoreApplication::processEvents();
+
+    WorkText = box->Text();
+    const QString converted = convert(WorkText, CaseSettings::current());
+    // An unchanged text needs no re-render and must not look like an edit.
+    if (converted != WorkText) {
+        {
+            RedrawGuard frozen(box);
+            callHook(coreHooks().UpdateLineStatus);
+            WorkText = converted;
+            RecolorDocumentKeepingView();
+            QCoreApplication::processEvents();
+            callHook(coreHooks().UpdateLineStatus);
+        }
+        // The rewrite is an edit of the document: without the mark, Close
+        // would drop it without asking.
+        setDocumentModified(ActiveDocument, true);
+        box->Refresh();
+    }
+    WorkText.clear();
+    delete wait.data();
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void setMark(int index, bool on)
+{
+    if (QAction* item = EditorForm->mnuOptionsTagItem[index])
+        item->setChecked(on);
+}
+
+bool mark(int index)
+{
+    const QAction* item = EditorForm->mnuOptionsTagItem[index];
+    return item && item->isChecked();
+}
+
+// The element tools build their lists in the case of the moment; closing
+// them makes the next opening show the new case.
+void closeCasedWindows()
+{
+    WindowRegistry::unload(QStringLiteral("frmAttr"));
+    WindowRegistry::unload(QStringLiteral("frmElementEditor"));
+}
+
+const char* trueFalse(bool value)
+{
+    return value ? "True" : "False";
+}
+
+} // namespace
+
+QString convertedElementCase(const QString& text, const CaseSettings& settings)
+{
+    QString out = text;
+    const qsizetype n = text.size();
+    qsizetype spanEnd = -1;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (text[i] != QLatin1Char('<') || at(text, i + 1) == QLatin1Char('!') || i < spanEnd)
+            continue;
+        spanEnd = convertSpan(text, out, i, elementUpper(settings), elementStop);
+    }
+    return out;
+}
+
+QString convertedAttributeCase(const QString& text, const CaseSettings& settings)
+{
+    return scanTags(text, settings, false);
+}
+
+QString convertedTagCase(const QString& text, const CaseSettings& settings)
+{
+    return scanTags(text, settings, true);
+}
+
+void ConvertElementCase()
+{
+    convertActiveDocument(&convertedElementCase);
+}
+
+void ConvertAttributeCase()
+{
+    convertActiveDocument(&convertedAttributeCase);
+}
+
+void ConvertTagCase()
+{
+    convertActiveDocument(&convertedTagCase);
+}
+
+void mnuOptionsTagItem_Click(int index)
+{
+    if (!EditorForm)
+        return;
+    switch (index) {
+    case 1:
+    case 2:
+        setMark(1, index == 1);
+        setMark(2, index == 2);
+        ElementsUpper = index == 1;
+        if (EditorForm->cboStySelect) {
+            EditorForm->cboStySelect->clear();
+            SelectorCombo = EditorForm->cboStySelect;
+            FillSelectorList();
+            SelectorCombo = nullptr;
+        }
+        closeCasedWindows();
+        break;
+    case 4:
+    case 5:
+        setMark(4, index == 4);
+        setMark(5, index == 5);
+        AttributesLower = index == 5;
+        closeCasedWindows();
+        break;
+    case 7:
+        ConvertElementCase();
+        break;
+    case 8:
+        ConvertAttributeCase();
+        break;
+    case 10:
+        ConvertTagCase();
+        break;
+    default:
+        return;
+    }
+    if (!EditorForm)
+        return;
+    SettingsStore::Batch batch;
+    SaveSettingValue(
+        kConfigSection, kSettingsApp, QStringLiteral("TagInfo1"), QLatin1String(trueFalse(mark(1))));
+    SaveSettingValue(
+        kConfigSection, kSettingsApp, QStringLiteral("TagInfo2"), QLatin1String(trueFalse(mark(4))));
+}
+
+void registerTagSettings()
+{
+    for (int index : { 1, 2, 4, 5, 7, 8, 10 })
+        EditorWindow::setMenuHandler(
+            QStringLiteral("mnuOptionsTagItem"), index, [index] { mnuOptionsTagItem_Click(index); });
+}
