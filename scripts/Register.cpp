@@ -36,4 +36,8 @@ void openScriptWindow(WindowRegistry::ShowMode mode)
 void registerScriptWindows()
 {
     WindowRegistry::registerOpener(QStringLiteral("frmScript"), openScriptWindow);
+    // Tools > "S&cript Editor" (F11) shows it modally; the Scripts toolbar
+    // page opens the same window modeless.
+    EditorWindow::setMenuHandler(QStringLiteral("mnuToolsItem"), 11,
+        [] { WindowRegistry::open(QStringLiteral("frmScript"), WindowRegistry::ShowMode::Modal); });
 }

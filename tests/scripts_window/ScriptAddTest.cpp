@@ -215,7 +215,8 @@ TEST_F(ScriptAdd, MenuOpensModalOwnedByTheMainWindowAndCloseUnloadsIt)
         if (auto* w = qobject_cast<frmScript*>(seen.data()))
             w->cmdClose->click();
     });
-    EXPECT_TRUE(WindowRegistry::open("frmScript", WindowRegistry::ShowMode::Modal));
+    // Tools > Script Editor (F11).
+    EditorForm->mnuToolsItem_Click(11);
     EXPECT_EQ(name, "frmScript");
     EXPECT_TRUE(modal);
     EXPECT_EQ(owner, EditorForm);
