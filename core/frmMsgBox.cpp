@@ -8,10 +8,12 @@
 #include "core/TabControls.h"
 #include "core/WindowRegistry.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStyle>
 
 namespace {
@@ -107,7 +109,10 @@ void frmMsgBox::layOut()
     int labelWidth = px(kLabelWidth);
     int windowWidth = px(kWidth);
     if (widest * 15 > 5950) {
-        labelWidth = widest;
+        // Never wider than the screen: the label then breaks the word.
+        const QScreen* screen = EditorForm ? EditorForm->screen() : QGuiApplication::primaryScreen();
+        const int room = screen ? screen->availableGeometry().width() - px(925) : widest;
+        labelWidth = qMax(px(kLabelWidth), qMin(widest, room));
         windowWidth = labelWidth + px(925);
     }
     const int labelHeight = lblMsgBox->heightForWidth(labelWidth);
