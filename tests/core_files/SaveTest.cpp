@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <cerrno>
+#include <cstdlib>
 #include <functional>
 #include <sys/stat.h>
 
@@ -139,6 +140,25 @@ TEST_F(Saving, AVanishedFolderGivesThePathNotFoundQuestion)
     EXPECT_EQ(SaveDocument(), SaveOutcome::Cancelled);
     EXPECT_TRUE(isDocumentModified(ActiveDocument));
     EXPECT_EQ(activeTag(), file);
+}
+
+TEST_F(Saving, AFullFileSystemGivesTheDiskQuestionAndKeepsTheOldFile)
+{
+    const QString mountPoint = path(QStringLiteral("small"));
+    QDir(dir.path()).mkdir(QStringLiteral("small"));
+    const QByteArray command
+        = "mount -t tmpfs -o size=64k tmpfs '" + QFile::encodeName(mountPoint) + "' 2>/dev/null";
+    if (std::system(command.constData()) != 0)
+        GTEST_SKIP() << "mounting a small file system needs root";
+    const QString file = writeFile(QStringLiteral("small/page.htm"), kOld);
+    openThroughMenu(file);
+    typeAtEnd(QString(200 * 1024, QLatin1Char('x')));
+    dialogs->answerMessage(Answer::Cancel, kNotReady, kSaveErrorTitle);
+    EXPECT_EQ(SaveDocument(), SaveOutcome::Cancelled);
+    EXPECT_EQ(readBytes(file), kOld);
+    EXPECT_EQ(QDir(mountPoint).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    EXPECT_TRUE(isDocumentModified(ActiveDocument));
+    std::system(("umount '" + QFile::encodeName(mountPoint) + "'").constData());
 }
 
 TEST_F(Saving, AFailureWithoutAQuestionOfItsOwnStillStopsAndKeepsTheDocument)
