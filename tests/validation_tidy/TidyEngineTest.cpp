@@ -16,6 +16,12 @@ struct Page {
     bool hasOutput;
 };
 
+// Names the page in test listings rather than dumping its bytes.
+void PrintTo(const Page& page, std::ostream* os)
+{
+    *os << page.file;
+}
+
 class TidyPages : public ::testing::TestWithParam<Page> { };
 
 TidyObject& defaultEngine()
@@ -35,7 +41,8 @@ TEST_P(TidyPages, CountsAndMessageLinesAreTheLibrarys)
     ASSERT_TRUE(run.ok) << run.error.toStdString();
     EXPECT_EQ(engine.TotalErrors(), page.errors);
     EXPECT_EQ(engine.TotalWarnings(), page.warnings) << engine.Comments().toStdString();
-    EXPECT_EQ(engine.errors() + engine.warnings(), page.messages);
+    EXPECT_EQ((engine.errors() + engine.warnings()).join("\n").toStdString(),
+        page.messages.join("\n").toStdString());
     for (int i = 0; i < engine.TotalWarnings(); ++i)
         EXPECT_EQ(engine.Warning(i), engine.warnings().at(i));
     EXPECT_EQ(engine.Warning(engine.TotalWarnings()), "");

@@ -18,6 +18,13 @@ struct Comparison {
     const char* fileEncoding; // how the page's bytes are read into the editor
 };
 
+void PrintTo(const Comparison& c, std::ostream* os)
+{
+    *os << c.file << " with " << c.optionSet;
+    for (const QString& extra : c.extra)
+        *os << ", " << extra.toStdString();
+}
+
 class TidyAgainstProgram : public ::testing::TestWithParam<Comparison> { };
 
 } // namespace
@@ -39,8 +46,8 @@ TEST_P(TidyAgainstProgram, SameCorrectedTextAndMessages)
 
     const ProgramRun program = runTidyProgram(engine, path);
     ASSERT_TRUE(program.started);
-    EXPECT_EQ(engine.errors(), program.errors);
-    EXPECT_EQ(engine.warnings(), program.warnings);
+    EXPECT_EQ(engine.errors().join("\n").toStdString(), program.errors.join("\n").toStdString());
+    EXPECT_EQ(engine.warnings().join("\n").toStdString(), program.warnings.join("\n").toStdString());
     EXPECT_EQ(run.hasOutput, !program.out.isEmpty());
     // Compared as the bytes the program wrote, decoded from the same output encoding.
     const QByteArray outEncoding = engine.Options().value("CharEncoding").toInt() == 3 ? "utf8" : "ascii";

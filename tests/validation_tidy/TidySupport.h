@@ -7,12 +7,6 @@
 
 class TidyObject;
 
-// Failures show text, not a dump of UTF-16 units.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 QByteArray fixtureBytes(const QString& name);
 
 struct ProgramRun {
