@@ -152,7 +152,7 @@ TEST_F(Saving, AFullFileSystemGivesTheDiskQuestionAndKeepsTheOldFile)
         GTEST_SKIP() << "mounting a small file system needs root";
     const QString file = writeFile(QStringLiteral("small/page.htm"), kOld);
     openThroughMenu(file);
-    typeAtEnd(QString(200 * 1024, QLatin1Char('x')));
+    typeAtEnd((QString(78, QLatin1Char('x')) + QStringLiteral("\r\n")).repeated(1500));
     dialogs->answerMessage(Answer::Cancel, kNotReady, kSaveErrorTitle);
     EXPECT_EQ(SaveDocument(), SaveOutcome::Cancelled);
     EXPECT_EQ(readBytes(file), kOld);
