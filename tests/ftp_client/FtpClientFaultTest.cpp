@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -252,6 +253,41 @@ TEST(FtpClientFaults, DisconnectCompletesOnADeadConnection)
     s.client.Disconnect();
     EXPECT_EQ(s.rec.next(6000).codes(), Codes(9, 0));
     EXPECT_FALSE(s.client.isConnected());
+}
+
+} // namespace
+
+namespace {
+
+// In active mode whoever reaches the listening port first could feed the
+// download; only the server's address may.
+TEST(FtpClientFaults, ActiveModeTurnsAwayADataConnectionFromAnotherAddress)
+{
+    Session s({}, false);
+    ASSERT_TRUE(s.login());
+    ASSERT_TRUE(writeFile(s.server.rootPath("real.htm"), "the real page"));
+    QTcpSocket intruder;
+    bool intruded = false;
+    QObject::connect(&s.client, &ftp::FtpClient::ProtocolLine, [&](const QString& line) {
+        if (!line.startsWith("PORT ") || intruded)
+            return;
+        const QStringList n = line.mid(5).trimmed().split(',');
+        const quint16 port = quint16(n[4].toInt() * 256 + n[5].toInt());
+        // The PORT command is still in the client's buffer, so the intruder
+        // arrives before the server does.
+        intruder.bind(QHostAddress("127.0.0.2"));
+        intruder.connectToHost(QHostAddress::LocalHost, port);
+        intruded = intruder.waitForConnected(2000);
+        intruder.write("forged content");
+        intruder.flush();
+    });
+    s.client.setSourceFile("real.htm");
+    s.client.setTargetFile(s.local.filePath("real.htm"));
+    s.client.GetFile();
+    const Done d = s.rec.next();
+    ASSERT_TRUE(intruded);
+    EXPECT_EQ(d.codes(), Codes(12, 0)) << d;
+    EXPECT_EQ(readAll(s.local.filePath("real.htm")), QByteArray("the real page"));
 }
 
 } // namespace
