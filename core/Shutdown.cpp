@@ -63,7 +63,7 @@ const QStringList& unloadOrder()
         "frmFtpMain",  "frmFtpRename",   "frmFtpSetup",    "frmGroup",    "frmHR",       "frmList",
         "frmLog",      "frmMeta",        "frmMsgBox",      "frmMsgBox2",  "frmQImage",   "frmQTable",
         "frmRename",   "frmScript",      "frmSettings",    "frmSpecChar", "frmStyClass", "frmStyles",
-        "frmStyLink",  "frmTable",       "frmTag",         "frmUserDef",
+        "frmStyLink",  "frmTable",       "frmTag",         "frmElementEditor", "frmUserDef",
     };
     return order;
 }

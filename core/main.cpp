@@ -2,11 +2,15 @@
 // no work here beyond the application object, the one-instance check, the
 // subsystems' registrations and the splash.
 #include "core/Startup.h"
+#include "core/CaseConversion.h"
 #include "core/FileMenu.h"
 #include "core/MainLoad.h"
 #include "core/Render.h"
+#include "core/Selectors.h"
+#include "core/TagsMenu.h"
 #include "core/Undo.h"
 #include "core/frmSplash.h"
+#include "elements/Register.h"
 #include "scripts/Register.h"
 #include "validation/Register.h"
 #include "wizards/Register.h"
@@ -40,6 +44,10 @@ int main(int argc, char** argv)
     registerScriptWindows();
     registerValidationWindows();
     registerWizardWindows();
+    registerTagSettings();
+    registerTagsMenu();
+    registerSelectorList();
+    registerElementWindows();
 
     MainLoad::setCommandLineFile(Startup::commandLineFile(QApplication::arguments()));
     auto* splash = new frmSplash(Startup::pluginPaneFactory());
