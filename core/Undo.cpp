@@ -3,11 +3,23 @@
 #include "core/CoreHooks.h"
 #include "core/EditorWindow.h"
 #include "core/Globals.h"
+#include "core/Render.h"
+#include "core/StatusLine.h"
 #include "platform/RichTextBox.h"
+
+#include <algorithm>
+#include <exception>
 
 UndoHistory UndoTables;
 int UndoLevel = 0;
 int UndoDocument = 0;
+
+namespace {
+
+// A change record smaller than this share of the text is worth keeping as one.
+constexpr qsizetype kWorthwhileShare = 2;
+
+} // namespace
 
 const UndoHistory::Entry* UndoHistory::find(int slot, int level) const
 {
@@ -31,16 +43,143 @@ UndoHistory::Entry* UndoHistory::writable(int slot, int level)
     return &levels[size_t(level)];
 }
 
+void UndoHistory::forgetCache(int slot, int level) const
+{
+    if (m_cacheSlot == slot && (level < 0 || m_cacheLevel == level)) {
+        m_cacheSlot = m_cacheLevel = -1;
+        m_cacheText = QString();
+    }
+}
+
+QString UndoHistory::rebuild(const Levels& levels, int level) const
+{
+    const Entry& entry = levels[size_t(level)];
+    if (!entry.present)
+        return QString();
+    if (entry.ref < 0)
+        return entry.data;
+    const QString base = rebuild(levels, entry.ref);
+    QString whole;
+    whole.reserve(entry.prefix + entry.data.size() + entry.suffix);
+    whole.append(QStringView(base).left(entry.prefix));
+    whole.append(entry.data);
+    whole.append(QStringView(base).right(entry.suffix));
+    return whole;
+}
+
 QString UndoHistory::text(int slot, int level) const
 {
     const Entry* entry = find(slot, level);
-    return entry ? entry->text : QString();
+    if (!entry || !entry->present)
+        return QString();
+    if (entry->ref < 0)
+        return entry->data;
+    if (m_cacheSlot == slot && m_cacheLevel == level)
+        return m_cacheText;
+    QString whole = rebuild(m_slots[size_t(slot)], level);
+    m_cacheSlot = slot;
+    m_cacheLevel = level;
+    m_cacheText = whole;
+    return whole;
+}
+
+bool UndoHistory::isEmpty(int slot, int level) const
+{
+    const Entry* entry = find(slot, level);
+    return !entry || !entry->present;
+}
+
+std::vector<int> UndoHistory::detachDependants(int slot, int level)
+{
+    std::vector<int> detached;
+    if (slot < 0 || size_t(slot) >= m_slots.size())
+        return detached;
+    Levels& levels = m_slots[size_t(slot)];
+    for (int below = std::min<int>(level, int(levels.size())) - 1; below >= 0; --below) {
+        Entry& entry = levels[size_t(below)];
+        if (!entry.present || entry.ref != level)
+            continue;
+        entry.data = text(slot, below);
+        entry.ref = -1;
+        entry.prefix = entry.suffix = 0;
+        detached.push_back(below);
+    }
+    return detached;
+}
+
+void UndoHistory::encode(int slot, int level, const QString& whole)
+{
+    Levels& levels = m_slots[size_t(slot)];
+    Entry& entry = levels[size_t(level)];
+    entry.present = true;
+    entry.ref = -1;
+    entry.prefix = entry.suffix = 0;
+    entry.data = whole;
+    // Level 0 is the base the user can always return to: kept whole.
+    if (level == 0)
+        return;
+    int above = level + 1;
+    while (size_t(above) < levels.size() && !levels[size_t(above)].present)
+        ++above;
+    if (size_t(above) >= levels.size())
+        return;
+    // Records below chain through this one: keep a whole copy every so often.
+    int chained = 0;
+    for (int below = level - 1; below >= 1 && chained < kChainLimit; --below) {
+        const Entry& lower = levels[size_t(below)];
+        if (!lower.present)
+            continue;
+        if (lower.ref < 0)
+            break;
+        ++chained;
+    }
+    if (chained + 1 >= kChainLimit)
+        return;
+    const QString base = text(slot, above);
+    const QStringView a(whole), b(base);
+    const qsizetype shorter = std::min(a.size(), b.size());
+    qsizetype prefix = std::mismatch(a.begin(), a.begin() + shorter, b.begin()).first - a.begin();
+    qsizetype suffix = 0;
+    while (suffix < shorter - prefix && a[a.size() - 1 - suffix] == b[b.size() - 1 - suffix])
+        ++suffix;
+    const qsizetype middle = a.size() - prefix - suffix;
+    if (middle * kWorthwhileShare > a.size())
+        return;
+    entry.ref = above;
+    entry.prefix = prefix;
+    entry.suffix = suffix;
+    entry.data = a.mid(prefix, middle).toString();
 }
 
 void UndoHistory::setText(int slot, int level, const QString& text)
 {
-    if (Entry* entry = writable(slot, level))
-        entry->text = text;
+    Entry* target = writable(slot, level);
+    if (!target)
+        return;
+    if (text.isEmpty()) {
+        const QString caret = target->caret;
+        clearLevel(slot, level);
+        setCaret(slot, level, caret);
+        return;
+    }
+    const std::vector<int> detached = detachDependants(slot, level);
+    forgetCache(slot, level);
+    encode(slot, level, text);
+    m_cacheSlot = slot;
+    m_cacheLevel = level;
+    m_cacheText = text;
+    for (int below : detached)
+        encode(slot, below, this->text(slot, below));
+    // The whole copy just under a new snapshot can now lean on it.
+    Levels& levels = m_slots[size_t(slot)];
+    for (int below = level - 1; below >= 1; --below) {
+        Entry& lower = levels[size_t(below)];
+        if (!lower.present)
+            continue;
+        if (lower.ref < 0)
+            encode(slot, below, QString(lower.data));
+        break;
+    }
 }
 
 QString UndoHistory::caret(int slot, int level) const
@@ -57,20 +196,52 @@ void UndoHistory::setCaret(int slot, int level, const QString& caret)
 
 void UndoHistory::clearLevel(int slot, int level)
 {
-    if (Entry* entry = writable(slot, level))
-        *entry = Entry { QString(), QStringLiteral("0") };
+    if (!writable(slot, level))
+        return;
+    const std::vector<int> detached = detachDependants(slot, level);
+    forgetCache(slot, level);
+    Entry& entry = m_slots[size_t(slot)][size_t(level)];
+    entry = Entry {};
+    entry.caret = QStringLiteral("0");
+    for (int below : detached)
+        encode(slot, below, text(slot, below));
 }
 
 void UndoHistory::clearSlot(int slot)
 {
-    for (int level = 0; level <= m_depth; ++level)
-        clearLevel(slot, level);
+    if (!writable(slot, m_depth))
+        return;
+    forgetCache(slot, -1);
+    for (Entry& entry : m_slots[size_t(slot)]) {
+        entry = Entry {};
+        entry.caret = QStringLiteral("0");
+    }
 }
 
 void UndoHistory::recreate(int depth)
 {
     m_slots.clear();
     m_depth = depth;
+    m_cacheSlot = m_cacheLevel = -1;
+    m_cacheText = QString();
+}
+
+qsizetype UndoHistory::storedChars(int slot) const
+{
+    if (slot < 0 || size_t(slot) >= m_slots.size())
+        return 0;
+    qsizetype total = 0;
+    for (const Entry& entry : m_slots[size_t(slot)])
+        total += entry.present ? entry.data.size() : 0;
+    return total;
+}
+
+int UndoHistory::snapshotCount(int slot) const
+{
+    int count = 0;
+    for (int level = 1; level <= m_depth; ++level)
+        count += isEmpty(slot, level) ? 0 : 1;
+    return count;
 }
 
 int PushUndoSnapshot(int slot, const QString& text)
@@ -95,6 +266,86 @@ void PushUndoSnapshot()
         return;
     if (RichTextBox* box = EditorForm->txtEdit[ActiveDocument])
         PushUndoSnapshot(ActiveDocument, box->Text());
+}
+
+namespace {
+
+bool undoControlsEnabled()
+{
+    const QAction* item = EditorForm ? EditorForm->mnuEditItem[0] : nullptr;
+    return item && item->isEnabled();
+}
+
+void scrollToLine(RichTextBox& box, int line)
+{
+    const int by = line - box.GetFirstVisibleLine();
+    if (by != 0)
+        box.LineScroll(by);
+}
+
+void focusAndRefresh(RichTextBox& box)
+{
+    box.SetFocus();
+    box.Refresh();
+}
+
+void undoSteps(RichTextBox& box)
+{
+    const int slot = UndoDocument;
+    int newest = -1;
+    for (int level = UndoTables.depth(); level >= 0; --level) {
+        if (!UndoTables.isEmpty(slot, level)) {
+            newest = level;
+            break;
+        }
+    }
+    if (newest < 0) {
+        UndoLevel = 0;
+        focusAndRefresh(box);
+        return;
+    }
+    UpdateLineStatus();
+    const int view = FirstVisibleLine;
+    if (newest <= 1)
+        EditorForm->setUndoEnabled(false);
+    const int restore = std::max(newest - 1, 0);
+    WorkText = UndoTables.text(slot, restore);
+    const int caret = UndoTables.caret(slot, restore).toInt();
+    if (restore > 0) {
+        UndoTables.setText(slot, restore, QString());
+        UndoTables.setCaret(slot, restore, QStringLiteral("0"));
+    }
+    UndoTables.clearLevel(slot, restore + 1);
+    {
+        RedrawGuard frozen(&box);
+        RecolorDocument();
+        RecolorPending = false;
+        box.setSelStart(caret);
+        scrollToLine(box, view - 1);
+        UpdateLineStatus();
+    }
+    box.Refresh();
+    if (!undoControlsEnabled()) {
+        UndoTables.setText(slot, 1, QString());
+        WorkText.clear();
+    }
+    focusAndRefresh(box);
+}
+
+} // namespace
+
+void UndoLastEdit()
+{
+    if (!EditorForm)
+        return;
+    RichTextBox* box = EditorForm->txtEdit[ActiveDocument];
+    if (!box)
+        return;
+    // A failing step ends the command; what was done so far stays.
+    try {
+        undoSteps(*box);
+    } catch (const std::exception&) {
+    }
 }
 
 void registerUndoHooks()

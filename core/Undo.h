@@ -8,18 +8,28 @@
 // keeping every entry. The tables grow with the slot numbers they are
 // written with, so no slot number overflows them; reading outside what was
 // written gives an empty entry.
+//
+// Every level reads back as its whole text, but a snapshot is stored as the
+// change against the next non-empty level above it (common start and end
+// kept by reference), with a whole copy kept at regular intervals so that no
+// read rebuilds more than a few levels. A long history of a large page thus
+// costs little more than the page and the edits themselves.
 #include <QString>
+#include <cstddef>
 #include <vector>
 
 class UndoHistory {
 public:
     static constexpr int kInitialDepth = 10;
+    // At most this many change records are chained before a whole copy.
+    static constexpr int kChainLimit = 32;
 
     int depth() const { return m_depth; }
 
     // The snapshot at a level; "" for an empty level.
     QString text(int slot, int level) const;
-    bool isEmpty(int slot, int level) const { return text(slot, level).isEmpty(); }
+    // Whether a level holds no snapshot; never rebuilds a text.
+    bool isEmpty(int slot, int level) const;
     void setText(int slot, int level, const QString& text);
 
     // Caret position as decimal text: "" when never written, "0" when cleared.
@@ -35,18 +45,46 @@ public:
     // Empty tables for every slot, at the given depth.
     void recreate(int depth = kInitialDepth);
 
+    // Characters held for one slot's snapshots (whole copies and change
+    // records together): what the history costs beyond the tables.
+    qsizetype storedChars(int slot) const;
+    // How many of the slot's levels 1 up hold a snapshot.
+    int snapshotCount(int slot) const;
+
 private:
     struct Entry {
-        QString text;
+        bool present = false;
+        // -1: `data` is the whole text. Otherwise the text is the first
+        // `prefix` characters of level `ref`, then `data`, then its last
+        // `suffix` characters.
+        int ref = -1;
+        qsizetype prefix = 0;
+        qsizetype suffix = 0;
+        QString data;
         QString caret;
     };
+    using Levels = std::vector<Entry>;
+
     // The entry to write, growing the tables; nullptr for a negative slot or
     // a level outside 0..depth.
     Entry* writable(int slot, int level);
     const Entry* find(int slot, int level) const;
+    QString rebuild(const Levels& levels, int level) const;
+    // Levels below `level` whose records lean on it are made whole copies;
+    // their numbers are returned for re-encoding once `level` has changed.
+    std::vector<int> detachDependants(int slot, int level);
+    // Stores `text` at `level` as a change against the next non-empty level
+    // above, or whole when that would not pay or would chain too far.
+    void encode(int slot, int level, const QString& text);
+    void forgetCache(int slot, int level) const;
 
-    std::vector<std::vector<Entry>> m_slots;
+    std::vector<Levels> m_slots;
     int m_depth = kInitialDepth;
+    // The last text rebuilt or stored, so that a snapshot's neighbour is
+    // not rebuilt again for the next one.
+    mutable int m_cacheSlot = -1;
+    mutable int m_cacheLevel = -1;
+    mutable QString m_cacheText;
 };
 
 // The history of all slots, the level the last snapshot or Undo worked on,
@@ -67,6 +105,12 @@ inline int UndoDepth()
 int PushUndoSnapshot(int slot, const QString& text);
 // The same for the active document's box; nothing happens without one.
 void PushUndoSnapshot();
+
+// Edit > Undo: shows the snapshot below the newest one of UndoDocument in
+// the active box (the text it replaces becomes the newest snapshot), with
+// the caret it had and the view where it was; restoring level 0 ends the
+// history and disables the Undo controls. There is no redo.
+void UndoLastEdit();
 
 // Plugs the history into the main window's load and its document slots.
 void registerUndoHooks();

@@ -2,6 +2,7 @@
 // no work here beyond the application object, the one-instance check, the
 // subsystems' registrations and the splash.
 #include "core/Startup.h"
+#include "core/EditEvents.h"
 #include "core/CaseConversion.h"
 #include "core/FileMenu.h"
 #include "core/MainLoad.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv)
     // ----------------------------------------------------------------------
     registerColourHooks();
     registerUndoHooks();
+    EditEvents::registerHooks();
     registerFileMenu();
     registerScriptWindows();
     registerValidationWindows();

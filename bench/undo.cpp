@@ -1,0 +1,145 @@
+// undo FILE [LINE_CHANGES] [none|minimal|full]: typing and line changes in a
+// large page through the main window's editing box, as the user makes them.
+// Shows what a key press costs (no re-render, no whole-text copy), what the
+// re-render at a line change costs, and how much the undo history holding
+// a snapshot for every line change adds to the process (headline).
+#include "core/Undo.h"
+
+#include "Bench.h"
+#include "core/EditEvents.h"
+#include "core/EditorWindow.h"
+#include "core/Globals.h"
+#include "core/Render.h"
+#include "core/Startup.h"
+#include "core/StatusLine.h"
+#include "platform/RichTextBox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QStringDecoder>
+#include <cstdio>
+
+namespace {
+
+QString readPage(const QString& path, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return {};
+    }
+    const QByteArray bytes = file.readAll();
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        text = QString::fromLatin1(bytes);
+    return text;
+}
+
+double residentMb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return 0;
+}
+
+void press(RichTextBox* box, Qt::Key key, const QString& text)
+{
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(box, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(box, &up);
+}
+
+int run(const QStringList& args)
+{
+    if (args.isEmpty()) {
+        std::fprintf(stderr, "usage: undo FILE [LINE_CHANGES] [none|minimal|full]\n");
+        return 2;
+    }
+    QString error;
+    const QString page = readPage(args[0], &error);
+    if (page.isEmpty()) {
+        std::fprintf(stderr, "undo: cannot read %s: %s\n", qPrintable(args[0]), qPrintable(error));
+        return 1;
+    }
+    const int changes = args.size() > 1 ? std::max(1, args[1].toInt()) : 500;
+    const QString levelName = args.size() > 2 ? args[2] : QStringLiteral("full");
+    const int level = levelName == QLatin1String("none") ? 0 : levelName == QLatin1String("minimal") ? 1 : 2;
+
+    registerUndoHooks();
+    registerColourHooks();
+    EditEvents::registerHooks();
+    auto window = createEditorWindowForTest();
+    if (!window) {
+        std::fprintf(stderr, "undo: no main window\n");
+        return 1;
+    }
+    for (int i = 0; i < 3; ++i)
+        window->mnuOptionsColorItem[i]->setChecked(i == level);
+    RichTextBox* box = window->txtEdit[ActiveDocument];
+    box->setRightMargin(1000000);
+    WorkText = page;
+    RecolorDocument();
+    WorkText.clear();
+    UndoTables.recreate();
+    UndoTables.setText(ActiveDocument, 0, box->Text());
+    UndoLevel = 0;
+    QApplication::processEvents();
+    const int lines = box->LineCount();
+    bench::figure("page_chars", double(box->TextLength()), "chars");
+    bench::figure("page_lines", lines, "lines");
+
+    // Typing within one line.
+    box->setSelStart(box->LineIndex(lines / 2));
+    RecolorPending = false;
+    UpdateLineStatus();
+    EditEvents::KeyDownLine = box->LineFromChar(-1) + 1;
+    EditEvents::resetRenderCount();
+    const int keys = 300;
+    double start = bench::nowMs();
+    for (int i = 0; i < keys; ++i)
+        press(box, Qt::Key_A, QStringLiteral("a"));
+    const double typing = bench::nowMs() - start;
+    bench::figure("keypress_ms", typing / keys, "ms");
+    bench::figure("renders_while_typing", EditEvents::renderCount(), "renders");
+
+    const double before = residentMb();
+    const qsizetype storedBefore = UndoTables.storedChars(ActiveDocument);
+    double changeTotal = 0;
+    for (int i = 0; i < changes; ++i) {
+        const int line = int((qint64(i) * 7919) % std::max(1, box->LineCount()));
+        box->setSelStart(box->LineIndex(line));
+        press(box, Qt::Key_B, QStringLiteral("b"));
+        start = bench::nowMs();
+        press(box, Qt::Key_Return, QStringLiteral("\r"));
+        changeTotal += bench::nowMs() - start;
+    }
+    QApplication::processEvents();
+    const double after = residentMb();
+    bench::figure("line_change_ms", changeTotal / changes, "ms");
+    bench::figure("renders", EditEvents::renderCount(), "renders");
+    bench::figure("snapshots", UndoTables.snapshotCount(ActiveDocument), "levels");
+    bench::figure("undo_depth", UndoDepth(), "levels");
+    bench::figure("history_chars", double(UndoTables.storedChars(ActiveDocument) - storedBefore), "chars");
+
+    start = bench::nowMs();
+    window->mnuEditItem_Click(0);
+    bench::figure("undo_ms", bench::nowMs() - start, "ms");
+    bench::figure("rss_growth_mb", after - before, "MB");
+    window.reset();
+    EditorForm = nullptr;
+    return 0;
+}
+
+} // namespace
+
+QUORVEL_BENCH("undo",
+    "undo FILE [LINE_CHANGES] [none|minimal|full]: typing, line changes and the undo history's memory", run);

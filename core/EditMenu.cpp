@@ -1,0 +1,272 @@
+#include "core/EditMenu.h"
+
+#include "core/EditEvents.h"
+#include "core/EditorWindow.h"
+#include "core/Globals.h"
+#include "core/Render.h"
+#include "core/StatusLine.h"
+#include "core/Undo.h"
+#include "platform/RichTextBox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <exception>
+
+namespace EditMenu {
+
+namespace {
+
+RichTextBox* activeBox()
+{
+    return EditorForm ? EditorForm->txtEdit[ActiveDocument] : nullptr;
+}
+
+// The box counts a line break as CR LF; other programs expect plain line
+// feeds on the clipboard, and the box takes a line feed as one break.
+QString withLineFeeds(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+void putOnClipboard(const QString& text)
+{
+    if (QClipboard* clipboard = QGuiApplication::clipboard()) {
+        clipboard->clear();
+        clipboard->setText(withLineFeeds(text));
+    }
+}
+
+void scrollToLine(RichTextBox& box, int line)
+{
+    const int by = line - box.GetFirstVisibleLine();
+    if (by != 0)
+        box.LineScroll(by);
+}
+
+bool wordWrapOn()
+{
+    const QAction* mark = EditorForm ? EditorForm->mnuOptionsItem[4] : nullptr;
+    return mark && mark->isChecked();
+}
+
+bool startsWithBlank(RichTextBox& box, int line)
+{
+    const int at = box.LineIndex(line);
+    if (at < 0)
+        return false;
+    box.setSelStart(at);
+    box.setSelLength(1);
+    const QString first = box.SelText();
+    return first == QLatin1String(" ") || first == QLatin1String("\t");
+}
+
+// Removes the line's leading blank or tab; whether there was one.
+bool removeLeadingBlank(RichTextBox& box, int line)
+{
+    if (!startsWithBlank(box, line))
+        return false;
+    box.setSelText(QString());
+    // An edit like a typed Backspace: the next re-colour occasion is due.
+    if (ColorLevel() && ColorLevel() != ColorCodingLevel::None)
+        RecolorPending = true;
+    return true;
+}
+
+// Lines of the selection's first and last characters.
+void selectedLines(RichTextBox& box, int& first, int& last)
+{
+    const int start = box.SelStart();
+    const int length = box.SelLength();
+    first = box.LineFromChar(start);
+    last = box.LineFromChar(std::max(start, start + length - 1));
+}
+
+template <typename F> void quietly(F&& command)
+{
+    try {
+        command();
+    } catch (const std::exception&) {
+    }
+}
+
+} // namespace
+
+void Undo()
+{
+    UndoLastEdit();
+}
+
+void Cut()
+{
+    quietly([] {
+        RichTextBox* box = activeBox();
+        if (!box)
+            return;
+        putOnClipboard(box->SelText());
+        box->setSelText(QString());
+        if (ColorLevel() && ColorLevel() != ColorCodingLevel::None)
+            RecolorPending = true;
+        UpdateLineStatus();
+        PushUndoSnapshot();
+        UndoTables.setCaret(UndoDocument, UndoLevel, QString::number(SavedCaret));
+        EditorForm->setUndoEnabled(true);
+        EditorForm->setCutCopyEnabled(false);
+        EditorForm->setPasteEnabled(true);
+    });
+}
+
+void Copy()
+{
+    quietly([] {
+        RichTextBox* box = activeBox();
+        if (!box)
+            return;
+        putOnClipboard(box->SelText());
+        EditorForm->setCutCopyEnabled(true);
+        EditorForm->setPasteEnabled(true);
+    });
+}
+
+void Paste()
+{
+    quietly([] {
+        RichTextBox* box = activeBox();
+        const QClipboard* clipboard = QGuiApplication::clipboard();
+        if (!box || !clipboard)
+            return;
+        const QString pasted = withLineFeeds(clipboard->text());
+        int caret = 0;
+        {
+            RedrawGuard frozen(box);
+            box->setSelText(pasted);
+            const int view = box->GetFirstVisibleLine() + 1;
+            caret = box->SelStart();
+            WorkText = box->Text();
+            EditEvents::countRender();
+            RecolorDocument();
+            RecolorPending = false;
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            if (activeBox() != box)
+                return;
+            box->setSelStart(caret);
+            scrollToLine(*box, view - 1);
+            UpdateLineStatus();
+        }
+        box->Refresh();
+        UndoTables.setCaret(UndoDocument, UndoLevel, QString::number(caret));
+        if (UndoLevel >= 1)
+            EditorForm->setUndoEnabled(true);
+    });
+}
+
+void SelectAll()
+{
+    if (RichTextBox* box = activeBox()) {
+        box->setSelStart(0);
+        box->setSelLength(box->TextLength());
+    }
+}
+
+void Indent()
+{
+    quietly([] {
+        RichTextBox* box = activeBox();
+        if (!box)
+            return;
+        const int end = box->SelStart() + box->SelLength();
+        int first = 0, last = 0;
+        selectedLines(*box, first, last);
+        const int firstStart = box->LineIndex(first);
+        const int unit = int(IndentString.size());
+        int inserted = 0;
+        const int upTo = wordWrapOn() ? first : last;
+        for (int line = first; line <= upTo; ++line) {
+            box->setSelStart(box->LineIndex(line));
+            box->setSelText(IndentString);
+            inserted += unit;
+        }
+        // The block stays selected with every inserted indent unit counted.
+        box->setSelStart(firstStart);
+        box->setSelLength(end + inserted - firstStart);
+    });
+}
+
+void Unindent()
+{
+    quietly([] {
+        RichTextBox* box = activeBox();
+        if (!box)
+            return;
+        RedrawGuard frozen(box);
+        const int end = box->SelStart() + box->SelLength();
+        int first = 0, last = 0;
+        selectedLines(*box, first, last);
+        if (wordWrapOn()) {
+            removeLeadingBlank(*box, first);
+            box->setSelLength(0);
+            return;
+        }
+        int removed = 0;
+        for (int line = first; line <= last; ++line)
+            removed += removeLeadingBlank(*box, line) ? 1 : 0;
+        bool stillIndented = last < first;
+        int tested = first;
+        for (int line = first; line <= last && !stillIndented; ++line) {
+            tested = line;
+            stillIndented = startsWithBlank(*box, line);
+        }
+        if (stillIndented) {
+            const int firstStart = box->LineIndex(first);
+            box->setSelStart(firstStart);
+            box->setSelLength(std::max(0, end - removed - firstStart));
+        } else {
+            box->setSelStart(box->LineIndex(tested));
+        }
+    });
+}
+
+void SelectCurrentTag()
+{
+    RichTextBox* box = activeBox();
+    if (!box)
+        return;
+    const int caret = SavedCaret;
+    if (caret <= 0)
+        return;
+    const QString text = box->Text();
+    if (caret > text.size())
+        return;
+    int start = caret;
+    for (int i = caret - 1; i >= 0; --i) {
+        if (text[i] == QLatin1Char('>'))
+            return;
+        if (text[i] == QLatin1Char('<')) {
+            start = i;
+            break;
+        }
+    }
+    box->setSelStart(start);
+    const qsizetype close = text.indexOf(QLatin1Char('>'), caret - 1);
+    if (close < 0)
+        return;
+    box->setSelLength(int(close) - start + 1);
+}
+
+void registerHandlers()
+{
+    const QString items = QStringLiteral("mnuEditItem");
+    EditorWindow::setMenuHandler(items, 0, &EditMenu::Undo);
+    EditorWindow::setMenuHandler(items, 2, &EditMenu::Cut);
+    EditorWindow::setMenuHandler(items, 3, &EditMenu::Copy);
+    EditorWindow::setMenuHandler(items, 4, &EditMenu::Paste);
+    EditorWindow::setMenuHandler(items, 9, &EditMenu::SelectAll);
+    EditorWindow::setMenuHandler(items, 11, &EditMenu::Indent);
+    EditorWindow::setMenuHandler(items, 12, &EditMenu::Unindent);
+    EditorWindow::setMenuHandler(items, 14, &EditMenu::SelectCurrentTag);
+}
+
+} // namespace EditMenu

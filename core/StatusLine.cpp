@@ -1,0 +1,135 @@
+#include "core/StatusLine.h"
+
+#include "core/CoreHooks.h"
+#include "core/EditorWindow.h"
+#include "core/Globals.h"
+#include "core/PaneLists.h"
+#include "core/StatusBar.h"
+#include "core/TabControls.h"
+#include "core/frmEditor.h"
+#include "platform/RichTextBox.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLocale>
+#include <QMimeData>
+
+namespace {
+
+const QString kLinePrefix = QStringLiteral("Line ");
+
+std::function<QDateTime()>& timeSource()
+{
+    static std::function<QDateTime()> source;
+    return source;
+}
+
+// Cached answer of the clipboard, refreshed only when its contents change.
+struct ClipboardWatch {
+    bool watching = false;
+    bool hasText = true;
+};
+
+ClipboardWatch& clipboardWatch()
+{
+    static ClipboardWatch watch;
+    return watch;
+}
+
+void readClipboard()
+{
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    // A clipboard that cannot be read leaves Paste on; an emptied one holds no data.
+    if (!clipboard) {
+        clipboardWatch().hasText = true;
+        return;
+    }
+    const QMimeData* data = clipboard->mimeData();
+    clipboardWatch().hasText = data && data->hasText() && !data->text().isEmpty();
+}
+
+void watchClipboard()
+{
+    ClipboardWatch& watch = clipboardWatch();
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (watch.watching || !clipboard)
+        return;
+    watch.watching = true;
+    QObject::connect(clipboard, &QClipboard::dataChanged, clipboard, [] { readClipboard(); });
+    readClipboard();
+}
+
+} // namespace
+
+void UpdateLineStatus()
+{
+    if (!EditorForm)
+        return;
+    RichTextBox* box = EditorForm->txtEdit[ActiveDocument];
+    if (!box)
+        return;
+    const int caret = box->SelStart();
+    LastFindCaret = caret;
+    EditorForm->StatusBar1->Panels(3).setText(kLinePrefix + QString::number(box->LineFromChar(-1) + 1));
+    FirstVisibleLine = box->GetFirstVisibleLine() + 1;
+    SavedCaret = caret;
+}
+
+namespace StatusLine {
+
+int shownLine()
+{
+    if (!EditorForm)
+        return 0;
+    const QString shown = EditorForm->StatusBar1->Panels(3).Text();
+    if (!shown.startsWith(kLinePrefix))
+        return 0;
+    return QStringView(shown).mid(kLinePrefix.size()).toInt();
+}
+
+QString clockText(const QDateTime& when)
+{
+    return QLocale::c().toString(when, QStringLiteral("M/d/yy h:mm AP "));
+}
+
+void setTimeSource(std::function<QDateTime()> source)
+{
+    timeSource() = std::move(source);
+}
+
+QDateTime now()
+{
+    return timeSource() ? timeSource()() : QDateTime::currentDateTime();
+}
+
+bool clipboardHasText()
+{
+    watchClipboard();
+    return clipboardWatch().hasText;
+}
+
+void timerTick()
+{
+    EditorWindow* w = EditorForm;
+    if (!w)
+        return;
+    w->StatusBar1->Panels(4).setText(clockText(now()));
+    // In the background the folder may have changed under us.
+    if (!QApplication::activeWindow() && w->filList)
+        w->filList->Refresh();
+    // While the page is browsed there is no box to paste into.
+    if (const auto* withPane = qobject_cast<frmEditor*>(w))
+        if (withPane->TabStrip && withPane->TabStrip->SelectedItem() != 1)
+            return;
+    w->setPasteEnabled(clipboardHasText());
+}
+
+void registerHooks()
+{
+    CoreHooks& hooks = coreHooks();
+    hooks.UpdateLineStatus = [] { UpdateLineStatus(); };
+    hooks.Timer1Tick = [] { timerTick(); };
+    watchClipboard();
+}
+
+} // namespace StatusLine

@@ -1,0 +1,119 @@
+// Edit > Undo on a real window: stepping back through the snapshots the
+// editing took, to the text as opened and no further, with caret and view;
+// the depth growing past ten; the history's end at closing and activation.
+#include "../core_events/EventsFixture.h"
+#include "core/DocumentSlots.h"
+#include "core/EditEvents.h"
+#include "core/Globals.h"
+#include "core/StatusLine.h"
+#include "core/Undo.h"
+#include "platform/RichTextBox.h"
+
+namespace {
+
+class UndoCommand : public EventsFixture {
+protected:
+    static void undo() { EditorForm->mnuEditItem_Click(0); }
+};
+
+TEST_F(UndoCommand, StepsBackToTheTextAsOpenedAndStopsThere)
+{
+    load(QStringLiteral("<html>"), 6);
+    drive->type(QStringLiteral("\none"));
+    drive->type(QStringLiteral("\ntwo\n"));
+    const QString typed = QStringLiteral("<html>\r\none\r\ntwo\r\n");
+    ASSERT_EQ(box->Text(), typed);
+    ASSERT_TRUE(undoEnabled());
+
+    undo();
+    EXPECT_EQ(box->Text(), QStringLiteral("<html>\r\none\r\n"));
+    EXPECT_TRUE(undoEnabled());
+    // The first Enter came before any typing: it took no snapshot.
+    undo();
+    EXPECT_EQ(box->Text(), QStringLiteral("<html>"));
+    EXPECT_FALSE(undoEnabled());
+    EXPECT_EQ(snapshots(), 0);
+    EXPECT_EQ(WorkText, QString());
+    // Nothing is left to step back to: the opened text stays.
+    undo();
+    EXPECT_EQ(box->Text(), QStringLiteral("<html>"));
+    EXPECT_FALSE(undoEnabled());
+}
+
+TEST_F(UndoCommand, WithoutSnapshotsRestoresTheOpenedTextAndDisables)
+{
+    load(QStringLiteral("<p>as opened</p>"), 3);
+    drive->type(QStringLiteral("typed "));
+    EditorForm->setUndoEnabled(true);
+    undo();
+    EXPECT_EQ(box->Text(), QStringLiteral("<p>as opened</p>"));
+    EXPECT_FALSE(undoEnabled());
+}
+
+TEST_F(UndoCommand, ANewDocumentWithNothingToUndoIsLeftAlone)
+{
+    load(QString(), 0);
+    undo();
+    EXPECT_EQ(box->Text(), QString());
+    EXPECT_EQ(UndoLevel, 0);
+}
+
+TEST_F(UndoCommand, PutsBackTheCaretOfTheSnapshotAndTheView)
+{
+    QString text;
+    for (int i = 0; i < 200; ++i)
+        text += QStringLiteral("<p>%1</p>\r\n").arg(i);
+    load(text, 0);
+    box->resize(400, 200);
+    const int at = int(text.indexOf(QStringLiteral("<p>100<")));
+    box->setSelStart(at);
+    box->LineScroll(95 - box->GetFirstVisibleLine());
+    drive->type(QStringLiteral("a\n"));
+    const int firstCaret = box->SelStart();
+    drive->type(QStringLiteral("b\n"));
+    const int view = box->GetFirstVisibleLine();
+    undo();
+    EXPECT_EQ(box->SelStart(), firstCaret);
+    EXPECT_EQ(box->GetFirstVisibleLine(), view);
+    EXPECT_EQ(box->Text(), text.left(at) + QStringLiteral("a\r\n") + text.mid(at));
+}
+
+TEST_F(UndoCommand, DepthGrowsPastTenWithoutLosingOlderLevels)
+{
+    load(QString(), 0);
+    QStringList seen;
+    for (int i = 0; i < 14; ++i) {
+        drive->type(QStringLiteral("line%1\n").arg(i));
+        seen << box->Text();
+    }
+    EXPECT_GT(UndoDepth(), 14);
+    EXPECT_EQ(snapshots(), 14);
+    for (int level = 1; level <= 14; ++level)
+        EXPECT_EQ(UndoTables.text(ActiveDocument, level), seen[level - 1]) << "level " << level;
+    for (int i = 12; i >= 0; --i) {
+        undo();
+        ASSERT_EQ(box->Text(), seen[i]) << "undo to " << i;
+    }
+}
+
+TEST_F(UndoCommand, ClosingEndsTheHistoryAndANewSlotStartsEmpty)
+{
+    load(QStringLiteral("first"), 5);
+    drive->type(QStringLiteral("x\ny\n"));
+    const int closed = ActiveDocument;
+    ASSERT_EQ(snapshots(), 2);
+    ASSERT_TRUE(NewDocument());
+    const int fresh = ActiveDocument;
+    EXPECT_FALSE(undoEnabled());
+    ActiveDocument = closed;
+    ActivateDocument();
+    EXPECT_TRUE(undoEnabled());
+    RemoveDocumentTab();
+    EXPECT_EQ(UndoTables.snapshotCount(closed), 0);
+    ActiveDocument = fresh;
+    ActivateDocument();
+    EXPECT_FALSE(undoEnabled());
+    EXPECT_EQ(UndoTables.snapshotCount(fresh), 0);
+}
+
+} // namespace
