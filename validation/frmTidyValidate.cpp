@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -42,6 +43,16 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, c
     if (!tip.isEmpty())
         b->setToolTip(tip);
     return b;
+}
+
+// The buttons keep their designed size; a caption that the platform's font
+// makes too wide for it gets a slightly smaller font instead of being cut.
+void fitCaption(QPushButton* b)
+{
+    QFont font = b->font();
+    while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(b->text()) + 10 > b->width())
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    b->setFont(font);
 }
 
 QGroupBox* frame(QWidget* parent, const char* name, const QString& caption)
@@ -98,8 +109,10 @@ void frmTidyValidate::buildControls()
     cmdCancel = button(this, "cmdCancel", QStringLiteral("Cancel"));
     const int rowLeft[] = { 120, 1890, 3660, 5430 };
     QPushButton* top[] = { cmdValidate, cmdConfig, cmdAboutTidy, cmdCancel };
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         placeTwips(top[i], rowLeft[i], 60, 1740, 375);
+        fitCaption(top[i]);
+    }
 
     fraComment = frame(this, "fraComment", QStringLiteral("HTMLTidy Comments"));
     placeTwips(fraComment, 60, 480, 7155, 1245);
@@ -137,8 +150,10 @@ void frmTidyValidate::buildControls()
     cmdreplaceToEdit = button(this, "cmdreplaceToEdit", QStringLiteral("Return Results"),
         QStringLiteral("Return results of validator to the active edit window"));
     QPushButton* bottom[] = { cmdReset, cmdSaveErrorFile, cmdSaveAs, cmdreplaceToEdit };
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         placeTwips(bottom[i], rowLeft[i], 6030, 1740, 375);
+        fitCaption(bottom[i]);
+    }
 
     connect(cmdValidate, &QPushButton::clicked, this, &frmTidyValidate::cmdValidate_Click);
     // The preferences window comes with the option sets; until then the
