@@ -3,12 +3,12 @@
 // its load) and, as the peer figure, for a bare main window holding a web
 // view. Each run is a fresh process, as the web engine starts once per
 // process; the figures are medians. Headline: the ratio of the two.
-#include "Bench.h"
+#include "core/Startup.h"
 
+#include "Bench.h"
 #include "core/EditorWindow.h"
 #include "core/Globals.h"
 #include "core/MainLoad.h"
-#include "core/Startup.h"
 #include "core/frmSplash.h"
 
 #include <QApplication>
@@ -17,7 +17,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QWindow>
-
 #include <algorithm>
 #include <cstdio>
 #include <unistd.h>
@@ -85,7 +84,8 @@ double runOnce(const QString& what, const QProcessEnvironment& env, QString* err
     p.setProcessChannelMode(QProcess::SeparateChannels);
     QElapsedTimer clock;
     clock.start();
-    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("startup"), QStringLiteral("--child"), what});
+    p.start(QCoreApplication::applicationFilePath(),
+        { QStringLiteral("startup"), QStringLiteral("--child"), what });
     QByteArray out;
     while (!out.contains("shown")) {
         if (!p.waitForReadyRead(60000)) {
@@ -120,7 +120,7 @@ int startup(const QStringList& args)
     // Fresh settings and runtime folders: each run is a first start.
     QTemporaryDir home;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* sub : {"config", "runtime", "data", "cache"}) {
+    for (const char* sub : { "config", "runtime", "data", "cache" }) {
         QDir(home.path()).mkpath(QString::fromLatin1(sub));
     }
     QFile::setPermissions(home.path() + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -157,5 +157,6 @@ int startup(const QStringList& args)
 
 } // namespace
 
-QUORVEL_BENCH("startup", "[RUNS]  start to main window shown (with the browser pane) against a bare window with a web view",
-              startup);
+QUORVEL_BENCH("startup",
+    "[RUNS]  start to main window shown (with the browser pane) against a bare window with a web view",
+    startup);

@@ -4,7 +4,6 @@
 // cannot run still gets the editor (in the variant without the pane).
 #include <QString>
 #include <QtPlugin>
-
 #include <functional>
 #include <memory>
 

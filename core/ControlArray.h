@@ -7,17 +7,18 @@
 // Elements are held by QPointer, so a control deleted by its parent reads as
 // a gap instead of dangling.
 #include <QPointer>
-
 #include <functional>
 #include <vector>
 
-template <typename T>
-class ControlArray {
+template <typename T> class ControlArray {
 public:
     using Factory = std::function<T*(int index)>;
 
     ControlArray() = default;
-    explicit ControlArray(Factory factory) : m_factory(std::move(factory)) { }
+    explicit ControlArray(Factory factory)
+        : m_factory(std::move(factory))
+    {
+    }
 
     void setFactory(Factory factory) { m_factory = std::move(factory); }
 
@@ -111,8 +112,7 @@ public:
         return result;
     }
 
-    template <typename F>
-    void forEach(F&& f) const
+    template <typename F> void forEach(F&& f) const
     {
         for (int i = 0; i < int(m_items.size()); ++i)
             if (T* element = m_items[size_t(i)].data())

@@ -6,7 +6,6 @@
 // when it registers; an empty hook does nothing, so the window runs before
 // every part is present.
 #include <QString>
-
 #include <functional>
 
 class EditorWindow;
@@ -52,8 +51,7 @@ struct CoreHooks {
 CoreHooks& coreHooks();
 
 // Calls the hook when it is set.
-template <typename F, typename... Args>
-void callHook(const F& hook, Args&&... args)
+template <typename F, typename... Args> void callHook(const F& hook, Args&&... args)
 {
     if (hook)
         hook(std::forward<Args>(args)...);

@@ -14,7 +14,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollBar>
-
 #include <cmath>
 
 int TabWidth = 2255;
@@ -113,8 +112,8 @@ bool IsSmallFonts()
     return !s || std::lround(s->logicalDotsPerInchX()) == 96;
 }
 
-QString shortenedCaption(const QString& caption, const std::function<int(const QString&)>& widthTwips,
-                         int maxTwips)
+QString shortenedCaption(
+    const QString& caption, const std::function<int(const QString&)>& widthTwips, int maxTwips)
 {
     if (widthTwips(caption) <= maxTwips)
         return caption;
@@ -221,7 +220,8 @@ void ActivateDocument()
 
     RichTextBox* edit = w->txtEdit[ActiveDocument];
     if (edit) {
-        w->txtEdit.forEach([&](int i, RichTextBox* other) { other->setVisible(i == ActiveDocument && i != 0); });
+        w->txtEdit.forEach(
+            [&](int i, RichTextBox* other) { other->setVisible(i == ActiveDocument && i != 0); });
         edit->raise();
         edit->setFocus();
     }
@@ -243,9 +243,10 @@ bool NewDocument()
     if (!w)
         return false;
     if (w->picTabBox.count() >= kMaxTabBoxes) {
-        Dialogs::MsgBox(QStringLiteral("You have opened the maximum allowed\nnumber of files. You must first close "
-                                       "a file\nbefore proceeding!"),
-                        Dialogs::Buttons::OK, Dialogs::Icon::Exclamation, QString(), 0, w);
+        Dialogs::MsgBox(
+            QStringLiteral("You have opened the maximum allowed\nnumber of files. You must first close "
+                           "a file\nbefore proceeding!"),
+            Dialogs::Buttons::OK, Dialogs::Icon::Exclamation, QString(), 0, w);
         return false;
     }
     for (int i : w->tabCaption.indices()) {
@@ -392,8 +393,8 @@ void ShowTabHoverStatus(int slot)
     TabCaption* label = w ? w->tabCaption[slot] : nullptr;
     if (!label)
         return;
-    w->StatusBar1->Panels(1).setText(slot == ActiveDocument ? QStringLiteral("Active File:")
-                                                            : QStringLiteral("Identify File:"));
+    w->StatusBar1->Panels(1).setText(
+        slot == ActiveDocument ? QStringLiteral("Active File:") : QStringLiteral("Identify File:"));
     w->StatusBar1->Panels(2).setText(label->Tag());
 }
 

@@ -6,7 +6,6 @@
 // here works on EditorForm and ActiveDocument and takes no arguments, so any
 // window can call it.
 #include <QString>
-
 #include <functional>
 
 // At most this many tab boxes, the template included (so 109 documents).
@@ -50,8 +49,8 @@ void setSmallFontsSource(std::function<bool()> source);
 // The caption cut one character at a time with "..." appended until
 // widthTwips(result) is no more than maxTwips. A name that cannot fit ends as
 // "..." alone rather than looping.
-QString shortenedCaption(const QString& caption, const std::function<int(const QString&)>& widthTwips,
-                         int maxTwips);
+QString shortenedCaption(
+    const QString& caption, const std::function<int(const QString&)>& widthTwips, int maxTwips);
 
 // The document slots in ascending order (the template left out).
 int documentCount();

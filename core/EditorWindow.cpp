@@ -27,22 +27,22 @@
 
 namespace {
 
-const QString kPageCaptions[] = {"General", "Fonts", "Tables", "Frames", "Lists",
-                                 "Forms",   "Style", "Scripts", "Misc",   "User"};
+const QString kPageCaptions[]
+    = { "General", "Fonts", "Tables", "Frames", "Lists", "Forms", "Style", "Scripts", "Misc", "User" };
 // The toolbar each category page holds.
-constexpr int kPageToolbar[10] = {3, 2, 4, 5, 6, 7, 8, 9, 10, 11};
+constexpr int kPageToolbar[10] = { 3, 2, 4, 5, 6, 7, 8, 9, 10, 11 };
 
 struct Pattern {
     const char* name;
     const char* pattern;
 };
 const Pattern kPatterns[] = {
-    {"Web Files & Images", "*.txt;*.htm;*.html;*.dhtml;*.shtml;*.asp;*.css;*.jpg;*.gif;*.png"},
-    {"HTML Files", "*.htm;*.html"},
-    {"Other Web Files", "*.dhtml;*.shtml;*.asp"},
-    {"Style Sheets", "*.css"},
-    {"Images", "*.jpg;*.jpeg;*.gif;*.png"},
-    {"All Files", "*.*"},
+    { "Web Files & Images", "*.txt;*.htm;*.html;*.dhtml;*.shtml;*.asp;*.css;*.jpg;*.gif;*.png" },
+    { "HTML Files", "*.htm;*.html" },
+    { "Other Web Files", "*.dhtml;*.shtml;*.asp" },
+    { "Style Sheets", "*.css" },
+    { "Images", "*.jpg;*.jpeg;*.gif;*.png" },
+    { "All Files", "*.*" },
 };
 
 QToolBar* makeToolbar(int number, QWidget* parent)
@@ -82,7 +82,8 @@ void registerSlotMenuDefaults()
 
 } // namespace
 
-EditorWindow::EditorWindow(const QString& formName, QWidget* parent) : QMainWindow(parent)
+EditorWindow::EditorWindow(const QString& formName, QWidget* parent)
+    : QMainWindow(parent)
 {
     setObjectName(formName);
     m_client = new QWidget(this);
@@ -149,8 +150,8 @@ void EditorWindow::buildToolbars()
         btnTabContainer.insert(page, container);
         QToolBar* bar = makeToolbar(kPageToolbar[page], container);
         bar->setGeometry(0, 0, 590, 24);
-        QToolBar** member[] = {nullptr,   nullptr,   &Toolbar2, &Toolbar3, &Toolbar4,  &Toolbar5,
-                               &Toolbar6, &Toolbar7, &Toolbar8, &Toolbar9, &Toolbar10, &Toolbar11};
+        QToolBar** member[] = { nullptr, nullptr, &Toolbar2, &Toolbar3, &Toolbar4, &Toolbar5, &Toolbar6,
+            &Toolbar7, &Toolbar8, &Toolbar9, &Toolbar10, &Toolbar11 };
         *member[kPageToolbar[page]] = bar;
     }
     QFrame* style = btnTabContainer[6];
@@ -170,7 +171,7 @@ void EditorWindow::buildToolbars()
 
 void EditorWindow::buildLeftPane()
 {
-    TabStrip2 = new TabStripControl({QStringLiteral("Individual"), QStringLiteral("Group")}, m_client);
+    TabStrip2 = new TabStripControl({ QStringLiteral("Individual"), QStringLiteral("Group") }, m_client);
     TabStrip2->setObjectName(QStringLiteral("TabStrip2"));
     drvList = new DriveListBox(m_client);
     dirList = new DirListBox(m_client);
@@ -184,11 +185,9 @@ void EditorWindow::buildLeftPane()
 
     lstGroup = new QListWidget(m_client);
     lstGroup->setObjectName(QStringLiteral("lstGroup"));
-    const std::pair<QPushButton**, const char*> buttons[] = {{&cmdOpen, "Open Group"},
-                                                             {&cmdEdit, "Edit Group"},
-                                                             {&cmdDelete, "Delete Group"},
-                                                             {&cmdNew, "New Group"}};
-    const char* names[] = {"cmdOpen", "cmdEdit", "cmdDelete", "cmdNew"};
+    const std::pair<QPushButton**, const char*> buttons[] = { { &cmdOpen, "Open Group" },
+        { &cmdEdit, "Edit Group" }, { &cmdDelete, "Delete Group" }, { &cmdNew, "New Group" } };
+    const char* names[] = { "cmdOpen", "cmdEdit", "cmdDelete", "cmdNew" };
     for (int i = 0; i < 4; ++i) {
         *buttons[i].first = new QPushButton(QString::fromLatin1(buttons[i].second), m_client);
         (*buttons[i].first)->setObjectName(QString::fromLatin1(names[i]));
@@ -291,7 +290,7 @@ void EditorWindow::wireSlotArrays()
 
 void EditorWindow::connectHover()
 {
-    for (QWidget* w : {static_cast<QWidget*>(fraTab), static_cast<QWidget*>(picTabContainer[0]), m_client})
+    for (QWidget* w : { static_cast<QWidget*>(fraTab), static_cast<QWidget*>(picTabContainer[0]), m_client })
         w->installEventFilter(this);
     connect(StatusBar1, &StatusBar::MouseMove, this, [] { ShowActiveFileStatus(); });
 }
@@ -331,27 +330,27 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* event)
 
 QToolBar* EditorWindow::toolbar(int n) const
 {
-    QToolBar* const bars[] = {Toolbar1, Toolbar2, Toolbar3, Toolbar4, Toolbar5, Toolbar6,
-                              Toolbar7, Toolbar8, Toolbar9, Toolbar10, Toolbar11};
+    QToolBar* const bars[] = { Toolbar1, Toolbar2, Toolbar3, Toolbar4, Toolbar5, Toolbar6, Toolbar7, Toolbar8,
+        Toolbar9, Toolbar10, Toolbar11 };
     return n >= 1 && n <= 11 ? bars[n - 1] : nullptr;
 }
 
 ControlArray<QAction>* EditorWindow::menuArray(const QString& name)
 {
     static const QHash<QString, ControlArray<QAction> EditorWindow::*> arrays = {
-        {QStringLiteral("mnuFileItem"), &EditorWindow::mnuFileItem},
-        {QStringLiteral("mnuEditItem"), &EditorWindow::mnuEditItem},
-        {QStringLiteral("mnuViewItem"), &EditorWindow::mnuViewItem},
-        {QStringLiteral("mnuTagsItem"), &EditorWindow::mnuTagsItem},
-        {QStringLiteral("mnuToolsItem"), &EditorWindow::mnuToolsItem},
-        {QStringLiteral("mnuOptionsItem"), &EditorWindow::mnuOptionsItem},
-        {QStringLiteral("mnuOptionsToolbarItem"), &EditorWindow::mnuOptionsToolbarItem},
-        {QStringLiteral("mnuOptionsColorItem"), &EditorWindow::mnuOptionsColorItem},
-        {QStringLiteral("mnuOptionsFontItem"), &EditorWindow::mnuOptionsFontItem},
-        {QStringLiteral("mnuOptionsTagItem"), &EditorWindow::mnuOptionsTagItem},
-        {QStringLiteral("mnuHelpItem"), &EditorWindow::mnuHelpItem},
-        {QStringLiteral("mnufilListItem"), &EditorWindow::mnufilListItem},
-        {QStringLiteral("mnudirListItem"), &EditorWindow::mnudirListItem},
+        { QStringLiteral("mnuFileItem"), &EditorWindow::mnuFileItem },
+        { QStringLiteral("mnuEditItem"), &EditorWindow::mnuEditItem },
+        { QStringLiteral("mnuViewItem"), &EditorWindow::mnuViewItem },
+        { QStringLiteral("mnuTagsItem"), &EditorWindow::mnuTagsItem },
+        { QStringLiteral("mnuToolsItem"), &EditorWindow::mnuToolsItem },
+        { QStringLiteral("mnuOptionsItem"), &EditorWindow::mnuOptionsItem },
+        { QStringLiteral("mnuOptionsToolbarItem"), &EditorWindow::mnuOptionsToolbarItem },
+        { QStringLiteral("mnuOptionsColorItem"), &EditorWindow::mnuOptionsColorItem },
+        { QStringLiteral("mnuOptionsFontItem"), &EditorWindow::mnuOptionsFontItem },
+        { QStringLiteral("mnuOptionsTagItem"), &EditorWindow::mnuOptionsTagItem },
+        { QStringLiteral("mnuHelpItem"), &EditorWindow::mnuHelpItem },
+        { QStringLiteral("mnufilListItem"), &EditorWindow::mnufilListItem },
+        { QStringLiteral("mnudirListItem"), &EditorWindow::mnudirListItem },
     };
     auto it = arrays.constFind(name);
     return it == arrays.constEnd() ? nullptr : &(this->*(*it));

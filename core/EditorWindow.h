@@ -13,7 +13,6 @@
 #include <QFrame>
 #include <QMainWindow>
 #include <QString>
-
 #include <functional>
 #include <memory>
 

@@ -20,7 +20,6 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QToolBar>
-
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -108,7 +107,7 @@ void forEachBox(EditorWindow& w, const std::function<void(RichTextBox*)>& f)
 void placeGroupButtons(EditorWindow& w, int innerHeight)
 {
     int top = innerHeight - 2500;
-    for (QPushButton* b : {w.cmdOpen, w.cmdEdit, w.cmdDelete, w.cmdNew}) {
+    for (QPushButton* b : { w.cmdOpen, w.cmdEdit, w.cmdDelete, w.cmdNew }) {
         tw::move(b, 420, top);
         top += 500;
     }
@@ -129,7 +128,7 @@ void placeDesignControls(EditorWindow& w)
     tw::place(w.cboPat, 75, 3645, 1880, 315);
     tw::place(w.filList, 60, 4005, 1890, 285);
     tw::place(w.lstGroup, 75, 1800, 1880, 2000);
-    for (QPushButton* b : {w.cmdOpen, w.cmdEdit, w.cmdDelete, w.cmdNew})
+    for (QPushButton* b : { w.cmdOpen, w.cmdEdit, w.cmdDelete, w.cmdNew })
         tw::place(b, 420, 4000, 1155, 315);
     tw::place(w.imgSplitter, kSplitterStart, 1800, 150, w.hasBrowserPane() ? 4685 : 4785);
     tw::place(w.picSplitter, kSplitterStart, 1800, 75, 4795);
@@ -166,7 +165,7 @@ void sizeControls(EditorWindow& w, int& x)
         tw::setLeft(b->TabStrip, x + 50);
         tw::setWidth(b->TabStrip, width - x - 200);
         tw::setWidth(w.HScroll1, tw::width(b->TabStrip) - 150);
-        for (int i : {0, 1}) {
+        for (int i : { 0, 1 }) {
             tw::setLeft(w.picTabContainer[i], x + 100);
             tw::setWidth(w.picTabContainer[i], width - x - 300);
         }
@@ -185,13 +184,13 @@ void sizeControls(EditorWindow& w, int& x)
     forEachBox(w, [&](RichTextBox* box) { tw::setWidth(box, boxWidth); });
 
     tw::setWidth(w.TabStrip2, x - 50);
-    for (QWidget* c : {static_cast<QWidget*>(w.drvList), static_cast<QWidget*>(w.dirList),
-                       static_cast<QWidget*>(w.cboPat)})
+    for (QWidget* c : { static_cast<QWidget*>(w.drvList), static_cast<QWidget*>(w.dirList),
+             static_cast<QWidget*>(w.cboPat) })
         tw::setWidth(c, x - 150);
     tw::setWidth(w.filList, x - 130);
 
     const int buttonsLeft = int(std::lround(tw::left(w.lstGroup) + tw::width(w.lstGroup) / 2.0 - 577.5));
-    for (QPushButton* b : {w.cmdOpen, w.cmdNew, w.cmdEdit, w.cmdDelete})
+    for (QPushButton* b : { w.cmdOpen, w.cmdNew, w.cmdEdit, w.cmdDelete })
         tw::setLeft(b, buttonsLeft);
 }
 
@@ -309,15 +308,15 @@ void fitTabRow(EditorWindow& w)
 void showLeftPanePage(EditorWindow& w)
 {
     const bool group = w.TabStrip2->SelectedItem() == 2;
-    for (QWidget* c : {static_cast<QWidget*>(w.lstGroup), static_cast<QWidget*>(w.cmdOpen),
-                       static_cast<QWidget*>(w.cmdEdit), static_cast<QWidget*>(w.cmdDelete),
-                       static_cast<QWidget*>(w.cmdNew)}) {
+    for (QWidget* c : { static_cast<QWidget*>(w.lstGroup), static_cast<QWidget*>(w.cmdOpen),
+             static_cast<QWidget*>(w.cmdEdit), static_cast<QWidget*>(w.cmdDelete),
+             static_cast<QWidget*>(w.cmdNew) }) {
         c->setVisible(group);
         if (group)
             c->raise();
     }
-    for (QWidget* c : {static_cast<QWidget*>(w.drvList), static_cast<QWidget*>(w.dirList),
-                       static_cast<QWidget*>(w.cboPat), static_cast<QWidget*>(w.filList)}) {
+    for (QWidget* c : { static_cast<QWidget*>(w.drvList), static_cast<QWidget*>(w.dirList),
+             static_cast<QWidget*>(w.cboPat), static_cast<QWidget*>(w.filList) }) {
         c->setVisible(!group);
         if (!group)
             c->raise();
@@ -327,7 +326,7 @@ void showLeftPanePage(EditorWindow& w)
 void splitterMouseDown(EditorWindow& w)
 {
     tw::place(w.picSplitter, tw::left(w.imgSplitter), tw::top(w.imgSplitter), tw::width(w.imgSplitter) / 2,
-              tw::height(w.imgSplitter) + 10);
+        tw::height(w.imgSplitter) + 10);
     w.picSplitter->show();
     w.picSplitter->raise();
     w.SplitterDragging = true;
@@ -392,7 +391,8 @@ StoredPlace readStoredPlace(QSize screen)
     StoredPlace place;
     const QString stateText = GetSetting(kSettingsApp, kConfigSection, QStringLiteral("frmEditorWinState"));
     if (stateText.isEmpty())
-        SaveSettingValue(kConfigSection, kSettingsApp, QStringLiteral("frmEditorWinState"), QStringLiteral("2"));
+        SaveSettingValue(
+            kConfigSection, kSettingsApp, QStringLiteral("frmEditorWinState"), QStringLiteral("2"));
     const std::optional<double> state = storedNumber(QStringLiteral("frmEditorWinState"));
     // Only "0" means normal; minimised (1), unreadable or unknown states open maximised.
     place.state = state && *state == 0 ? 0 : 2;
@@ -405,9 +405,8 @@ StoredPlace readStoredPlace(QSize screen)
         auto sized = [](std::optional<double> v, int fallback) {
             return v && *v > 0 && *v < 1e7 ? int(std::lround(*v)) : fallback;
         };
-        auto placed = [](std::optional<double> v) {
-            return v && std::abs(*v) < 1e7 ? int(std::lround(*v)) : 0;
-        };
+        auto placed
+            = [](std::optional<double> v) { return v && std::abs(*v) < 1e7 ? int(std::lround(*v)) : 0; };
         place.width = qMax(kMinWidth, sized(storedNumber(QStringLiteral("frmEditorWidth")), place.width));
         place.height = qMax(kMinHeight, sized(storedNumber(QStringLiteral("frmEditorHeight")), place.height));
         place.top = placed(storedNumber(QStringLiteral("frmEditorTop")));
@@ -436,7 +435,7 @@ void storePlace(const EditorWindow& w)
     SettingsStore::Batch batch;
     if (!w.isMinimized())
         SaveSettingValue(kConfigSection, kSettingsApp, QStringLiteral("frmEditorWinState"),
-                         w.isMaximized() ? QStringLiteral("2") : QStringLiteral("0"));
+            w.isMaximized() ? QStringLiteral("2") : QStringLiteral("0"));
     const QRect f = w.frameGeometry();
     const QRect g = w.geometry();
     auto put = [](const char* key, int twips) {

@@ -11,7 +11,7 @@ class QWidget;
 
 namespace tw {
 constexpr int kPerPixel = 15;
-int px(double twips);     // rounded to the nearest pixel
+int px(double twips); // rounded to the nearest pixel
 int fromPx(int pixels);
 int left(const QWidget* w);
 int top(const QWidget* w);

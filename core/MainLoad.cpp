@@ -25,7 +25,6 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolBar>
-
 #include <cmath>
 #include <optional>
 
@@ -137,9 +136,12 @@ void ReadColorSettings(EditorWindow&)
         QString* global;
         const char* fallback;
     } colours[] = {
-        {"color0", &CommentColor, "8421504"}, {"color1", &AttributeColor, "2231735"},
-        {"color2", &TagColor, "16711680"},    {"color3", &ValueColor, "32768"},
-        {"color4", &TextColor, "0"},          {"color5", &EditorBackColor, "16777215"},
+        { "color0", &CommentColor, "8421504" },
+        { "color1", &AttributeColor, "2231735" },
+        { "color2", &TagColor, "16711680" },
+        { "color3", &ValueColor, "32768" },
+        { "color4", &TextColor, "0" },
+        { "color5", &EditorBackColor, "16777215" },
     };
     for (const auto& c : colours) {
         const QString v = config(c.key);
@@ -276,7 +278,8 @@ void ShowToolbarContainers(EditorWindow& w)
 
 void AppendEditShortcutCaptions(EditorWindow& w)
 {
-    const std::pair<int, const char*> keys[] = {{0, "Ctrl+Z"}, {9, "Ctrl+A"}, {4, "Ctrl+V"}, {2, "Ctrl+X"}};
+    const std::pair<int, const char*> keys[]
+        = { { 0, "Ctrl+Z" }, { 9, "Ctrl+A" }, { 4, "Ctrl+V" }, { 2, "Ctrl+X" } };
     for (const auto& [index, key] : keys)
         if (QAction* a = w.mnuEditItem[index])
             a->setText(a->text() + QLatin1Char('\t') + QString::fromLatin1(key));
@@ -322,7 +325,7 @@ void PlaceGroupPane(EditorWindow& w)
 {
     tw::move(w.lstGroup, 75, 1800);
     int top = w.scaleHeight() - 2500;
-    for (QPushButton* b : {w.cmdOpen, w.cmdEdit, w.cmdDelete, w.cmdNew}) {
+    for (QPushButton* b : { w.cmdOpen, w.cmdEdit, w.cmdDelete, w.cmdNew }) {
         tw::move(b, 420, top);
         top += 500;
     }
@@ -373,10 +376,10 @@ void LoadGroupNames(EditorWindow& w)
     callHook(coreHooks().LoadGroupNames);
     if (w.lstGroup->count() >= 1) {
         w.lstGroup->setCurrentRow(0);
-        for (QPushButton* b : {w.cmdNew, w.cmdEdit, w.cmdOpen, w.cmdDelete})
+        for (QPushButton* b : { w.cmdNew, w.cmdEdit, w.cmdOpen, w.cmdDelete })
             b->setEnabled(true);
     } else {
-        for (QPushButton* b : {w.cmdEdit, w.cmdOpen, w.cmdDelete})
+        for (QPushButton* b : { w.cmdEdit, w.cmdOpen, w.cmdDelete })
             b->setEnabled(false);
     }
 }
@@ -465,22 +468,52 @@ struct Step {
     void (*run)(EditorWindow&);
 };
 
-#define STEP(name) {#name, &name}
+#define STEP(name)                                                                                           \
+    {                                                                                                        \
+#name, &name                                                                                         \
+    }
 const Step kSteps[] = {
-    STEP(SetCaption),          STEP(SetTabMetrics),        STEP(SetTabColors),
-    STEP(ReadFontSettings),    STEP(ReadColorSettings),    STEP(PlaceIndentSettings),
-    STEP(PrepareTemplateBox),  STEP(SetDialogCancelError), STEP(ReadElementCase),
-    STEP(ReadAttributeCase),   STEP(ReadWordWrap),         STEP(ApplyEditorFont),
-    STEP(ReadBrowserPaths),    STEP(RestoreWindowPlace),   STEP(MakeToolbarsFlat),
-    STEP(CreateUndoTables),    STEP(PlaceSplitter),        STEP(BringContainersToFront),
-    STEP(PlaceTemplateBox),    STEP(PlaceToolbarContainers), STEP(SizeControls),
-    STEP(ShowToolbarContainers), STEP(AppendEditShortcutCaptions), STEP(ShowWindow),
-    STEP(LoadToolbarImages),   STEP(SetTemplateCaptionColor), STEP(CreateFirstDocument),
-    STEP(PlaceTabScrollBar),   STEP(PlaceGroupPane),       STEP(FillSelectorList),
-    STEP(SetIndentString),     STEP(SetCategoryTabWidth),  STEP(StartTimer),
-    STEP(ShowActivePath),      STEP(LoadGroupNames),       STEP(ReadColorLevel),
-    STEP(FocusActiveBox),      STEP(ResetUndoTables),      STEP(EnablePaste),
-    STEP(RestoreFilePane),     STEP(OpenCommandLineFile),
+    STEP(SetCaption),
+    STEP(SetTabMetrics),
+    STEP(SetTabColors),
+    STEP(ReadFontSettings),
+    STEP(ReadColorSettings),
+    STEP(PlaceIndentSettings),
+    STEP(PrepareTemplateBox),
+    STEP(SetDialogCancelError),
+    STEP(ReadElementCase),
+    STEP(ReadAttributeCase),
+    STEP(ReadWordWrap),
+    STEP(ApplyEditorFont),
+    STEP(ReadBrowserPaths),
+    STEP(RestoreWindowPlace),
+    STEP(MakeToolbarsFlat),
+    STEP(CreateUndoTables),
+    STEP(PlaceSplitter),
+    STEP(BringContainersToFront),
+    STEP(PlaceTemplateBox),
+    STEP(PlaceToolbarContainers),
+    STEP(SizeControls),
+    STEP(ShowToolbarContainers),
+    STEP(AppendEditShortcutCaptions),
+    STEP(ShowWindow),
+    STEP(LoadToolbarImages),
+    STEP(SetTemplateCaptionColor),
+    STEP(CreateFirstDocument),
+    STEP(PlaceTabScrollBar),
+    STEP(PlaceGroupPane),
+    STEP(FillSelectorList),
+    STEP(SetIndentString),
+    STEP(SetCategoryTabWidth),
+    STEP(StartTimer),
+    STEP(ShowActivePath),
+    STEP(LoadGroupNames),
+    STEP(ReadColorLevel),
+    STEP(FocusActiveBox),
+    STEP(ResetUndoTables),
+    STEP(EnablePaste),
+    STEP(RestoreFilePane),
+    STEP(OpenCommandLineFile),
 };
 #undef STEP
 

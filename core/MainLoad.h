@@ -4,7 +4,6 @@
 // (core/CoreHooks.h).
 #include <QString>
 #include <QStringList>
-
 #include <functional>
 
 class EditorWindow;

@@ -9,7 +9,6 @@
 // commands). Disabled items disable their own actions, so their shortcuts are
 // off too.
 #include <QString>
-
 #include <functional>
 #include <vector>
 
@@ -27,16 +26,16 @@ enum Flag : unsigned {
 };
 
 struct Menu {
-    const char* name;      // "mnuFile"
-    const char* caption;   // "&File"
-    const char* parent;    // nullptr: the menu bar; "popup": a pop-up menu; else "arrayName:index"
+    const char* name; // "mnuFile"
+    const char* caption; // "&File"
+    const char* parent; // nullptr: the menu bar; "popup": a pop-up menu; else "arrayName:index"
 };
 
 struct Item {
-    const char* array;     // "mnuFileItem"
+    const char* array; // "mnuFileItem"
     int index;
-    const char* caption;   // "-" is a separator
-    const char* shortcut;  // QKeySequence text, "" for none
+    const char* caption; // "-" is a separator
+    const char* shortcut; // QKeySequence text, "" for none
     unsigned flags;
 };
 

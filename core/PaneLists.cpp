@@ -8,8 +8,8 @@
 namespace {
 bool isPseudoFileSystem(const QStorageInfo& volume)
 {
-    static const QStringList pseudoRoots = {QStringLiteral("/proc"), QStringLiteral("/sys"),
-                                            QStringLiteral("/dev"), QStringLiteral("/run")};
+    static const QStringList pseudoRoots
+        = { QStringLiteral("/proc"), QStringLiteral("/sys"), QStringLiteral("/dev"), QStringLiteral("/run") };
     const QString root = volume.rootPath();
     for (const QString& p : pseudoRoots)
         if (root == p || root.startsWith(p + QLatin1Char('/')))
@@ -21,7 +21,8 @@ bool isPseudoFileSystem(const QStorageInfo& volume)
 }
 } // namespace
 
-DriveListBox::DriveListBox(QWidget* parent) : QComboBox(parent)
+DriveListBox::DriveListBox(QWidget* parent)
+    : QComboBox(parent)
 {
     setObjectName(QStringLiteral("drvList"));
     refreshDrives();
@@ -59,7 +60,8 @@ bool DriveListBox::setDrive(const QString& path)
     int bestLength = -1;
     for (int i = 0; i < count(); ++i) {
         const QString root = itemData(i).toString();
-        const bool holds = root == QLatin1String("/") || abs == root || abs.startsWith(root + QLatin1Char('/'));
+        const bool holds
+            = root == QLatin1String("/") || abs == root || abs.startsWith(root + QLatin1Char('/'));
         if (holds && root.length() > bestLength) {
             best = i;
             bestLength = root.length();
@@ -71,7 +73,8 @@ bool DriveListBox::setDrive(const QString& path)
     return true;
 }
 
-DirListBox::DirListBox(QWidget* parent) : QListWidget(parent)
+DirListBox::DirListBox(QWidget* parent)
+    : QListWidget(parent)
 {
     setObjectName(QStringLiteral("dirList"));
     connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
@@ -106,7 +109,7 @@ void DirListBox::Refresh()
     const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
     const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
     QStringList chain;
-    for (QDir d(m_path);; ) {
+    for (QDir d(m_path);;) {
         chain.prepend(d.absolutePath());
         if (!d.cdUp())
             break;
@@ -119,14 +122,16 @@ void DirListBox::Refresh()
         ++depth;
     }
     setCurrentRow(count() - 1);
-    const QStringList subs = QDir(m_path).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    const QStringList subs
+        = QDir(m_path).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (const QString& s : subs) {
         auto* it = new QListWidgetItem(closed, QString(depth * 2, QLatin1Char(' ')) + s, this);
         it->setData(Qt::UserRole, QDir(m_path).filePath(s));
     }
 }
 
-FileListBox::FileListBox(QWidget* parent) : QListWidget(parent)
+FileListBox::FileListBox(QWidget* parent)
+    : QListWidget(parent)
 {
     setObjectName(QStringLiteral("filList"));
     setSelectionMode(QAbstractItemView::SingleSelection);

@@ -5,7 +5,6 @@
 // release the validator and end.
 #include <QString>
 #include <QStringList>
-
 #include <functional>
 
 class EditorWindow;

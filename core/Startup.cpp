@@ -31,7 +31,7 @@ QString& lastPluginError()
 BrowserViewFactory* loadPlugin()
 {
     // Loaded once per process; the loader keeps the library for the run.
-    static BrowserViewFactory* factory = [] () -> BrowserViewFactory* {
+    static BrowserViewFactory* factory = []() -> BrowserViewFactory* {
         for (const QString& path : pluginCandidates()) {
             if (!QFileInfo::exists(path))
                 continue;
@@ -91,7 +91,8 @@ QStringList pluginCandidates()
 {
     const QString name = QStringLiteral("libquorvel_webpane.so");
     const QString appDir = QCoreApplication::applicationDirPath();
-    QStringList list = {appDir + QLatin1Char('/') + name, appDir + QStringLiteral("/../lib/quorvel/") + name};
+    QStringList list
+        = { appDir + QLatin1Char('/') + name, appDir + QStringLiteral("/../lib/quorvel/") + name };
     const QString built = QString::fromUtf8(QUORVEL_WEBPANE_BUILD_PATH);
     if (!built.isEmpty())
         list << built;
@@ -142,7 +143,8 @@ namespace {
 
 class FakeBrowserView : public BrowserView {
 public:
-    explicit FakeBrowserView(QWidget* parent) : m_widget(new QWidget(parent))
+    explicit FakeBrowserView(QWidget* parent)
+        : m_widget(new QWidget(parent))
     {
         m_widget->setAutoFillBackground(true);
         QPalette pal = m_widget->palette();

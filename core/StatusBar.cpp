@@ -13,13 +13,14 @@ void StatusBarPanel::setText(const QString& text)
         m_label->setText(text);
 }
 
-StatusBar::StatusBar(QWidget* parent) : QStatusBar(parent)
+StatusBar::StatusBar(QWidget* parent)
+    : QStatusBar(parent)
 {
     setObjectName(QStringLiteral("StatusBar1"));
     setMouseTracking(true);
     // Label, path (takes the spare width), line, clock.
-    const int stretch[4] = {0, 1, 0, 0};
-    const int minimum[4] = {80, 200, 90, 150};
+    const int stretch[4] = { 0, 1, 0, 0 };
+    const int minimum[4] = { 80, 200, 90, 150 };
     for (int i = 0; i < 4; ++i) {
         auto* label = new QLabel(this);
         label->setObjectName(QStringLiteral("StatusBar1Panel%1").arg(i + 1));

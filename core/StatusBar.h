@@ -3,14 +3,16 @@
 // ("Active File:", the path, "Line N", the clock).
 #include <QStatusBar>
 #include <QString>
-
 #include <vector>
 
 class QLabel;
 
 class StatusBarPanel {
 public:
-    explicit StatusBarPanel(QLabel* label) : m_label(label) { }
+    explicit StatusBarPanel(QLabel* label)
+        : m_label(label)
+    {
+    }
     QString Text() const;
     void setText(const QString& text);
     QLabel* label() const { return m_label; }
@@ -37,5 +39,5 @@ protected:
 
 private:
     std::vector<StatusBarPanel> m_panels;
-    StatusBarPanel m_nowhere{nullptr};
+    StatusBarPanel m_nowhere { nullptr };
 };

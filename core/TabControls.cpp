@@ -13,7 +13,9 @@ QColor fromNumber(int n)
 }
 } // namespace
 
-TabBox::TabBox(int index, QWidget* parent) : QFrame(parent), m_index(index)
+TabBox::TabBox(int index, QWidget* parent)
+    : QFrame(parent)
+    , m_index(index)
 {
     setObjectName(QStringLiteral("picTabBox"));
     setFrameShape(QFrame::NoFrame);
@@ -68,7 +70,9 @@ void TabBox::enterEvent(QEnterEvent* event)
     QFrame::enterEvent(event);
 }
 
-TabCaption::TabCaption(int index, QWidget* parent) : QLabel(parent), m_index(index)
+TabCaption::TabCaption(int index, QWidget* parent)
+    : QLabel(parent)
+    , m_index(index)
 {
     setObjectName(QStringLiteral("tabCaption"));
     setAlignment(Qt::AlignCenter);
@@ -164,7 +168,9 @@ QSize FixedWidthTabBar::minimumTabSizeHint(int index) const
 }
 
 TabStripControl::TabStripControl(const QStringList& captions, QWidget* parent)
-    : QFrame(parent), m_bar(new FixedWidthTabBar(this)), m_panel(new QFrame(this))
+    : QFrame(parent)
+    , m_bar(new FixedWidthTabBar(this))
+    , m_panel(new QFrame(this))
 {
     m_bar->setDrawBase(false);
     m_bar->setExpanding(false);

@@ -8,9 +8,10 @@
 #include <QLabel>
 #include <QToolBar>
 
-frmEditor::frmEditor(QWidget* parent) : EditorWindow(QStringLiteral("frmEditor"), parent)
+frmEditor::frmEditor(QWidget* parent)
+    : EditorWindow(QStringLiteral("frmEditor"), parent)
 {
-    TabStrip = new TabStripControl({QStringLiteral("Edit"), QStringLiteral("Browse")}, client());
+    TabStrip = new TabStripControl({ QStringLiteral("Edit"), QStringLiteral("Browse") }, client());
     TabStrip->setObjectName(QStringLiteral("TabStrip"));
 
     auto* pane = new QFrame(client());

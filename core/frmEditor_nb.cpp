@@ -4,7 +4,8 @@
 
 #include <QFrame>
 
-frmEditor_nb::frmEditor_nb(QWidget* parent) : EditorWindow(QStringLiteral("frmEditor_nb"), parent)
+frmEditor_nb::frmEditor_nb(QWidget* parent)
+    : EditorWindow(QStringLiteral("frmEditor_nb"), parent)
 {
     Layout::placeDesignControls(*this);
     picTabContainer[0]->raise();

@@ -13,8 +13,8 @@
 #include <QTimer>
 
 frmSplash::frmSplash(PaneFactory paneFactory, QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      m_paneFactory(std::move(paneFactory))
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    , m_paneFactory(std::move(paneFactory))
 {
     setObjectName(QStringLiteral("frmSplash"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -99,5 +99,5 @@ void frmSplash::paintEvent(QPaintEvent*)
     p.setFont(small);
     p.setPen(Qt::white);
     p.drawText(picture.adjusted(0, 0, 0, -10), Qt::AlignHCenter | Qt::AlignBottom,
-               QStringLiteral("Brantlow Quorvel 2.30"));
+        QStringLiteral("Brantlow Quorvel 2.30"));
 }

@@ -27,7 +27,8 @@ protected:
 
 class WebEngineBrowserView : public BrowserView {
 public:
-    explicit WebEngineBrowserView(QWidget* parent) : m_view(new PaneView(parent))
+    explicit WebEngineBrowserView(QWidget* parent)
+        : m_view(new PaneView(parent))
     {
         m_view->setObjectName(QStringLiteral("WebBrowser"));
         QObject::connect(m_view, &QWebEngineView::loadFinished, m_view, [this](bool) {
@@ -74,7 +75,8 @@ public:
         // Without the shared GL context (set up before the application object)
         // the engine crashes on its first use instead of failing: refuse, so
         // that the window without the pane is used.
-        if (!QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts) || !QOpenGLContext::globalShareContext())
+        if (!QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts)
+            || !QOpenGLContext::globalShareContext())
             return nullptr;
         return std::make_unique<WebEngineBrowserView>(parent);
     }

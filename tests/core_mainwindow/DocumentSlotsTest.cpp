@@ -1,13 +1,14 @@
 // Document slots and the tab row: creating up to the limit, closing in the
 // middle and at the ends, reusing an empty tab, stepping, captions of long
 // names, the modified colour and the status line on hover.
-#include "core/CoreHooks.h"
 #include "core/DocumentSlots.h"
+
+#include "core/CoreHooks.h"
 #include "core/EditorWindow.h"
 #include "core/Globals.h"
 #include "core/Layout.h"
-#include "core/StatusBar.h"
 #include "core/Startup.h"
+#include "core/StatusBar.h"
 #include "core/TabControls.h"
 #include "platform/RichTextBox.h"
 #include "support/ScriptedDialogs.h"
@@ -69,7 +70,7 @@ TEST_F(Slots, ThreeArraysShareTheSlotNumber)
     EXPECT_FALSE(window->tabCaption[1]->FontBold());
     EXPECT_EQ(window->picTabBox[slot]->BackColor(), ActiveTabColor.toInt());
     EXPECT_EQ(window->picTabBox[1]->BackColor(), InactiveTabColor.toInt());
-    EXPECT_EQ(tabLefts(), std::vector<int>({0, tabAt(1)}));
+    EXPECT_EQ(tabLefts(), std::vector<int>({ 0, tabAt(1) }));
 }
 
 TEST_F(Slots, NewDocumentStopsAtTheLimitAndTouchesNothing)
@@ -84,8 +85,8 @@ TEST_F(Slots, NewDocumentStopsAtTheLimitAndTouchesNothing)
     const QString text50 = window->txtEdit[50]->Text();
 
     dialogs.answerMessage(Dialogs::Answer::OK,
-                          QStringLiteral("You have opened the maximum allowed\nnumber of files. You must first "
-                                         "close a file\nbefore proceeding!"));
+        QStringLiteral("You have opened the maximum allowed\nnumber of files. You must first "
+                       "close a file\nbefore proceeding!"));
     EXPECT_FALSE(NewDocument());
     ASSERT_EQ(dialogs.shown().size(), 1);
     EXPECT_EQ(dialogs.shown().first().message.icon, Dialogs::Icon::Exclamation);
@@ -109,13 +110,13 @@ TEST_F(Slots, ClosingInTheMiddleClosesUpTheRowAndKeepsNumbering)
     window->picTabBox_Click(2);
     RemoveDocumentTab();
     EXPECT_EQ(ActiveDocument, 1); // the nearest one to its left
-    EXPECT_EQ(slotNumbers(), std::vector<int>({1, 3}));
-    EXPECT_EQ(tabLefts(), std::vector<int>({0, tabAt(1)}));
+    EXPECT_EQ(slotNumbers(), std::vector<int>({ 1, 3 }));
+    EXPECT_EQ(tabLefts(), std::vector<int>({ 0, tabAt(1) }));
     EXPECT_EQ(window->txtEdit[2], nullptr);
     EXPECT_EQ(window->tabCaption[2], nullptr);
     // New documents take the number above the highest, not the gap.
     EXPECT_EQ(openDocument(QStringLiteral("/tmp/four.htm")), 4);
-    EXPECT_EQ(tabLefts(), std::vector<int>({0, tabAt(1), tabAt(2)}));
+    EXPECT_EQ(tabLefts(), std::vector<int>({ 0, tabAt(1), tabAt(2) }));
 }
 
 TEST_F(Slots, ClosingTheLeftmostActivatesTheOneToItsRight)
@@ -139,8 +140,8 @@ TEST_F(Slots, ClosingTheOnlyDocumentLeavesAFreshUntitledOne)
     RemoveDocumentTab();
     window->picTabBox_Click(slot);
     RemoveDocumentTab();
-    EXPECT_EQ(cleared, std::vector<int>({1, slot}));
-    EXPECT_EQ(slotNumbers(), std::vector<int>({1}));
+    EXPECT_EQ(cleared, std::vector<int>({ 1, slot }));
+    EXPECT_EQ(slotNumbers(), std::vector<int>({ 1 }));
     EXPECT_EQ(ActiveDocument, 1);
     EXPECT_EQ(window->tabCaption[1]->Caption(), QStringLiteral("Untitled"));
     EXPECT_EQ(window->tabCaption[1]->Tag(), QStringLiteral("Untitled"));
@@ -221,14 +222,13 @@ TEST(ShortenedCaption, OneCharacterGoesPerPass)
         const char* expected;
     };
     const Case cases[] = {
-        {"index.htm", 900, "index.htm"},
-        {"index.html", 900, "index...."},
-        {"abcdefghijkl", 800, "abcde..."},
-        {"name.", 400, "n..."},
-        {"abcdef", 100, "..."}, // cannot fit: the dots alone, no endless loop
+        { "index.htm", 900, "index.htm" }, { "index.html", 900, "index...." },
+        { "abcdefghijkl", 800, "abcde..." }, { "name.", 400, "n..." },
+        { "abcdef", 100, "..." }, // cannot fit: the dots alone, no endless loop
     };
     for (const Case& c : cases)
-        EXPECT_EQ(shortenedCaption(QString::fromLatin1(c.caption), width, c.max), QString::fromLatin1(c.expected))
+        EXPECT_EQ(
+            shortenedCaption(QString::fromLatin1(c.caption), width, c.max), QString::fromLatin1(c.expected))
             << c.caption;
 }
 
@@ -267,7 +267,7 @@ TEST_F(Slots, SlotNumbersBeyondTheOldUndoTablesWork)
     EXPECT_GT(ActiveDocument, 120);
     EXPECT_EQ(documentCount(), 2);
     EXPECT_EQ(undoSlots.back(), ActiveDocument);
-    EXPECT_EQ(tabLefts(), std::vector<int>({0, tabAt(1)}));
+    EXPECT_EQ(tabLefts(), std::vector<int>({ 0, tabAt(1) }));
 }
 
 TEST_F(Slots, ManyTabsScrollTheRowToTheActiveOne)

@@ -1,9 +1,10 @@
 // The main window's layout: the minimum size, the two panes at a splitter
 // position, a splitter drag, the left pane's pages and the tab row on resize.
+#include "core/Layout.h"
+
 #include "core/DocumentSlots.h"
 #include "core/EditorWindow.h"
 #include "core/Globals.h"
-#include "core/Layout.h"
 #include "core/PaneLists.h"
 #include "core/Startup.h"
 #include "core/TabControls.h"
@@ -16,16 +17,16 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace {
 
 // Layout values are twips rounded to whole pixels: compare to the pixel.
 void expectTwips(int actual, int expected, const char* what)
 {
-    EXPECT_LE(std::abs(actual - expected), tw::kPerPixel / 2 + 1) << what << ": " << actual << " vs " << expected;
+    EXPECT_LE(std::abs(actual - expected), tw::kPerPixel / 2 + 1)
+        << what << ": " << actual << " vs " << expected;
 }
 
 std::unique_ptr<EditorWindow> normalWindow(bool withPane, QSize pixels = QSize(1000, 700))
@@ -52,7 +53,7 @@ TEST(Layout, WindowDoesNotGoBelowTheMinimumSize)
 
 TEST(Layout, ResizeFitsEveryRegionToTheInnerSize)
 {
-    for (bool withPane : {false, true}) {
+    for (bool withPane : { false, true }) {
         auto window = normalWindow(withPane);
         const int innerW = window->scaleWidth();
         const int innerH = window->scaleHeight();
@@ -92,8 +93,8 @@ protected:
         QTest::mousePress(image, Qt::LeftButton, Qt::NoModifier, start);
         EXPECT_TRUE(window->picSplitter->isVisible());
         EXPECT_TRUE(window->SplitterDragging);
-        QMouseEvent move(QEvent::MouseMove, QPointF(start + QPoint(dx, 0)), image->mapToGlobal(QPointF(start + QPoint(dx, 0))),
-                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(start + QPoint(dx, 0)),
+            image->mapToGlobal(QPointF(start + QPoint(dx, 0))), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(image, &move);
         QTest::mouseRelease(image, Qt::LeftButton, Qt::NoModifier, start + QPoint(dx, 0));
         EXPECT_FALSE(window->picSplitter->isVisible());
@@ -138,7 +139,7 @@ TEST(Layout, GroupTabSwapsTheLeftPane)
     auto window = normalWindow(false);
     window->TabStrip2->setSelectedItem(2);
     EXPECT_TRUE(window->lstGroup->isVisible());
-    for (QPushButton* b : {window->cmdOpen, window->cmdEdit, window->cmdDelete, window->cmdNew})
+    for (QPushButton* b : { window->cmdOpen, window->cmdEdit, window->cmdDelete, window->cmdNew })
         EXPECT_TRUE(b->isVisible()) << b->objectName().toStdString();
     EXPECT_FALSE(window->drvList->isVisible());
     EXPECT_FALSE(window->filList->isVisible());

@@ -1,11 +1,12 @@
 // The main window's load: its steps in their fixed order, what a first start
 // sets, stored values it cannot use, and the file pane's folder.
+#include "core/MainLoad.h"
+
 #include "core/CoreHooks.h"
 #include "core/DocumentSlots.h"
 #include "core/EditorWindow.h"
 #include "core/Globals.h"
 #include "core/Layout.h"
-#include "core/MainLoad.h"
 #include "core/PaneLists.h"
 #include "core/Settings.h"
 #include "core/Startup.h"
@@ -35,15 +36,47 @@ QString stored(const char* key)
 TEST(MainLoad, StepsRunInTheLoadOrder)
 {
     const QStringList expected = {
-        "SetCaption", "SetTabMetrics", "SetTabColors", "ReadFontSettings", "ReadColorSettings",
-        "PlaceIndentSettings", "PrepareTemplateBox", "SetDialogCancelError", "ReadElementCase",
-        "ReadAttributeCase", "ReadWordWrap", "ApplyEditorFont", "ReadBrowserPaths", "RestoreWindowPlace",
-        "MakeToolbarsFlat", "CreateUndoTables", "PlaceSplitter", "BringContainersToFront", "PlaceTemplateBox",
-        "PlaceToolbarContainers", "SizeControls", "ShowToolbarContainers", "AppendEditShortcutCaptions",
-        "ShowWindow", "LoadToolbarImages", "SetTemplateCaptionColor", "CreateFirstDocument",
-        "PlaceTabScrollBar", "PlaceGroupPane", "FillSelectorList", "SetIndentString", "SetCategoryTabWidth",
-        "StartTimer", "ShowActivePath", "LoadGroupNames", "ReadColorLevel", "FocusActiveBox",
-        "ResetUndoTables", "EnablePaste", "RestoreFilePane", "OpenCommandLineFile",
+        "SetCaption",
+        "SetTabMetrics",
+        "SetTabColors",
+        "ReadFontSettings",
+        "ReadColorSettings",
+        "PlaceIndentSettings",
+        "PrepareTemplateBox",
+        "SetDialogCancelError",
+        "ReadElementCase",
+        "ReadAttributeCase",
+        "ReadWordWrap",
+        "ApplyEditorFont",
+        "ReadBrowserPaths",
+        "RestoreWindowPlace",
+        "MakeToolbarsFlat",
+        "CreateUndoTables",
+        "PlaceSplitter",
+        "BringContainersToFront",
+        "PlaceTemplateBox",
+        "PlaceToolbarContainers",
+        "SizeControls",
+        "ShowToolbarContainers",
+        "AppendEditShortcutCaptions",
+        "ShowWindow",
+        "LoadToolbarImages",
+        "SetTemplateCaptionColor",
+        "CreateFirstDocument",
+        "PlaceTabScrollBar",
+        "PlaceGroupPane",
+        "FillSelectorList",
+        "SetIndentString",
+        "SetCategoryTabWidth",
+        "StartTimer",
+        "ShowActivePath",
+        "LoadGroupNames",
+        "ReadColorLevel",
+        "FocusActiveBox",
+        "ResetUndoTables",
+        "EnablePaste",
+        "RestoreFilePane",
+        "OpenCommandLineFile",
     };
     QStringList steps;
     MainLoad::setRecorder([&](const QString& s) { steps << s; });
@@ -51,12 +84,15 @@ TEST(MainLoad, StepsRunInTheLoadOrder)
     QStringList seen;
     auto& hooks = coreHooks();
     hooks.BuildColorTable = [&] { seen << "BuildColorTable"; };
-    hooks.CreateUndoTables = [&] { seen << QStringLiteral("CreateUndoTables slots=%1").arg(EditorForm->txtEdit.count()); };
+    hooks.CreateUndoTables
+        = [&] { seen << QStringLiteral("CreateUndoTables slots=%1").arg(EditorForm->txtEdit.count()); };
     hooks.LoadToolbarImages = [&](const QString& page) {
         seen << QStringLiteral("LoadToolbarImages %1 shown=%2").arg(page).arg(EditorForm->isVisible());
     };
-    hooks.FillSelectorList = [&] { seen << QStringLiteral("FillSelectorList %1").arg(SelectorCombo->objectName()); };
-    hooks.LoadGroupNames = [&] { seen << QStringLiteral("LoadGroupNames timer=%1").arg(EditorForm->Timer1->isActive()); };
+    hooks.FillSelectorList
+        = [&] { seen << QStringLiteral("FillSelectorList %1").arg(SelectorCombo->objectName()); };
+    hooks.LoadGroupNames
+        = [&] { seen << QStringLiteral("LoadGroupNames timer=%1").arg(EditorForm->Timer1->isActive()); };
     hooks.ResetUndoTables = [&] { seen << QStringLiteral("ResetUndoTables active=%1").arg(ActiveDocument); };
     hooks.OpenCommandLineFile = [&](const QString& path) { seen << "OpenCommandLineFile " + path; };
     MainLoad::setCommandLineFile(QStringLiteral("/tmp/page.htm"));
@@ -64,9 +100,10 @@ TEST(MainLoad, StepsRunInTheLoadOrder)
     auto window = createEditorWindowForTest(false);
     MainLoad::setRecorder({});
     EXPECT_EQ(steps, expected);
-    EXPECT_EQ(seen, QStringList({"BuildColorTable", "CreateUndoTables slots=1", "LoadToolbarImages InitialLoad shown=1",
-                                 "FillSelectorList cboStySelect", "LoadGroupNames timer=1",
-                                 "ResetUndoTables active=1", "OpenCommandLineFile /tmp/page.htm"}));
+    EXPECT_EQ(seen,
+        QStringList({ "BuildColorTable", "CreateUndoTables slots=1", "LoadToolbarImages InitialLoad shown=1",
+            "FillSelectorList cboStySelect", "LoadGroupNames timer=1", "ResetUndoTables active=1",
+            "OpenCommandLineFile /tmp/page.htm" }));
     EXPECT_EQ(SelectorCombo, nullptr);
 }
 
@@ -94,8 +131,8 @@ TEST(MainLoad, FirstStartWithAnEmptyStore)
     EXPECT_EQ(EditorFontName, QStringLiteral("MS Sans Serif"));
     EXPECT_EQ(EditorFontSize, QStringLiteral("8"));
     EXPECT_TRUE(window->mnuOptionsFontItem[2]->isChecked());
-    EXPECT_EQ(QStringList({CommentColor, AttributeColor, TagColor, ValueColor, TextColor, EditorBackColor}),
-              QStringList({"8421504", "2231735", "16711680", "32768", "0", "16777215"}));
+    EXPECT_EQ(QStringList({ CommentColor, AttributeColor, TagColor, ValueColor, TextColor, EditorBackColor }),
+        QStringList({ "8421504", "2231735", "16711680", "32768", "0", "16777215" }));
     EXPECT_EQ(IndentString, QStringLiteral(" "));
     EXPECT_TRUE(DialogCancelError);
     EXPECT_EQ(window->filList->Path(), QDir::homePath());
@@ -148,11 +185,11 @@ TEST(MainLoad, StoredNormalPlaceIsPulledOntoTheScreen)
     };
     const Case cases[] = {
         // A top below the screen's bottom edge brings the bottom onto it; a negative left becomes 0.
-        {"9000", "6000", QString::number(screen.height() + 3000), "-4500", screen.height() - 6000, 0, 9000},
+        { "9000", "6000", QString::number(screen.height() + 3000), "-4500", screen.height() - 6000, 0, 9000 },
         // Values that are not numbers take the defaults.
-        {"wide", "x", "top", "?", 0, 0, screen.width() - 500},
+        { "wide", "x", "top", "?", 0, 0, screen.width() - 500 },
         // A left beyond the right edge brings the window's right side onto it.
-        {"9000", "6000", "150", QString::number(screen.width()), 150, screen.width() - 9000, 9000},
+        { "9000", "6000", "150", QString::number(screen.width()), 150, screen.width() - 9000, 9000 },
     };
     for (const Case& c : cases) {
         store("frmEditorWinState", "0");
@@ -170,7 +207,7 @@ TEST(MainLoad, StoredNormalPlaceIsPulledOntoTheScreen)
 
 TEST(MainLoad, UnusableWindowStatesOpenMaximised)
 {
-    for (const char* state : {"1", "7", "abc", "2"}) {
+    for (const char* state : { "1", "7", "abc", "2" }) {
         store("frmEditorWinState", state);
         EXPECT_EQ(Layout::readStoredPlace(QSize(19200, 13500)).state, 2) << state;
     }
@@ -207,7 +244,7 @@ TEST(MainLoad, VanishedPaneFolderShowsHomeAndStillOpensTheCommandLineFile)
     EXPECT_EQ(window->dirList->Path(), QDir::homePath());
     EXPECT_EQ(window->PaneFolder, QDir::homePath());
     EXPECT_EQ(QDir::currentPath(), QDir::homePath());
-    EXPECT_EQ(opened, QStringList({"/tmp/wanted.htm"}));
+    EXPECT_EQ(opened, QStringList({ "/tmp/wanted.htm" }));
 }
 
 TEST(MainLoad, FewScreenColoursGiveTheBrightTabColours)

@@ -1,19 +1,19 @@
 // The menus: items with their captions, shortcuts and initial states, the
 // variant-only View items, one dispatcher per menu, and the shortcuts of
 // disabled items staying off.
-#include "core/EditorWindow.h"
 #include "core/MenuTable.h"
+
+#include "core/EditorWindow.h"
 #include "core/Startup.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QMimeData>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QTest>
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 
 namespace {
@@ -30,39 +30,39 @@ struct Row {
 
 // A selection across every menu, from the menus as the user knows them.
 const Row kRows[] = {
-    {"mnuFileItem", 0, "&New", "Ctrl+N", Shown},
-    {"mnuFileItem", 2, "&Insert...", "", HiddenDisabled},
-    {"mnuFileItem", 9, "&Close", "Ctrl+W", Shown},
-    {"mnuFileItem", 11, "", "", Hidden},
-    {"mnuFileItem", 12, "Save As RTF", "", HiddenDisabled},
-    {"mnuFileItem", 16, "E&xit", "", Shown},
-    {"mnuEditItem", 0, "&Undo\tCtrl+Z", "", Disabled},
-    {"mnuEditItem", 3, "&Copy", "Ctrl+C", Disabled},
-    {"mnuEditItem", 6, "&Find / Replace", "Ctrl+F", Shown},
-    {"mnuEditItem", 14, "Select Current Tag", "Ctrl+D", Shown},
-    {"mnuEditItem", 17, "&Go to Line", "Ctrl+G", HiddenDisabled},
-    {"mnuViewItem", 0, "Main &Toolbar", "", HiddenDisabled},
-    {"mnuViewItem", 7, "&Next Open Document", "Shift+F1", Shown},
-    {"mnuViewItem", 13, "&View in External Browser ", "Shift+F5", Shown},
-    {"mnuTagsItem", 4, "Start Tag <>", "Ctrl+F3", Shown},
-    {"mnuTagsItem", 13, "Non-breaking Space", "Ctrl+Shift+F11", Shown},
-    {"mnuTagsItem", 18, "H3", "Ctrl+Shift+F3", Shown},
-    {"mnuTagsItem", 23, "Insert Date and Time", "", Shown},
-    {"mnuToolsItem", 0, "Tag Editor", "Ctrl+F1", Shown},
-    {"mnuToolsItem", 11, "S&cript Editor", "F11", Shown},
-    {"mnuToolsItem", 18, "FTP", "Ctrl+F11", Shown},
-    {"mnuToolsItem", 20, "HTML Tidy", "", Shown},
-    {"mnuOptionsItem", 0, "Toolbar &Orientation", "", HiddenDisabled},
-    {"mnuOptionsItem", 7, "Re-apply Color Coding", "", HiddenDisabled},
-    {"mnuOptionsItem", 14, "&User Defined Toolbar", "", Shown},
-    {"mnuOptionsColorItem", 1, "&Minimal", "", Shown},
-    {"mnuOptionsFontItem", 2, "&System Default Font", "", Shown},
-    {"mnuOptionsTagItem", 5, "Attributes L&owerCase", "", Shown},
-    {"mnuOptionsTagItem", 10, "Convert &Both", "", Shown},
-    {"mnuHelpItem", 5, "&Tutorial", "", Shown},
-    {"mnuHelpItem", 8, "&About", "", Shown},
-    {"mnufilListItem", 1, "Open / Insert", "", Shown},
-    {"mnudirListItem", 3, "Delete Directory", "", Shown},
+    { "mnuFileItem", 0, "&New", "Ctrl+N", Shown },
+    { "mnuFileItem", 2, "&Insert...", "", HiddenDisabled },
+    { "mnuFileItem", 9, "&Close", "Ctrl+W", Shown },
+    { "mnuFileItem", 11, "", "", Hidden },
+    { "mnuFileItem", 12, "Save As RTF", "", HiddenDisabled },
+    { "mnuFileItem", 16, "E&xit", "", Shown },
+    { "mnuEditItem", 0, "&Undo\tCtrl+Z", "", Disabled },
+    { "mnuEditItem", 3, "&Copy", "Ctrl+C", Disabled },
+    { "mnuEditItem", 6, "&Find / Replace", "Ctrl+F", Shown },
+    { "mnuEditItem", 14, "Select Current Tag", "Ctrl+D", Shown },
+    { "mnuEditItem", 17, "&Go to Line", "Ctrl+G", HiddenDisabled },
+    { "mnuViewItem", 0, "Main &Toolbar", "", HiddenDisabled },
+    { "mnuViewItem", 7, "&Next Open Document", "Shift+F1", Shown },
+    { "mnuViewItem", 13, "&View in External Browser ", "Shift+F5", Shown },
+    { "mnuTagsItem", 4, "Start Tag <>", "Ctrl+F3", Shown },
+    { "mnuTagsItem", 13, "Non-breaking Space", "Ctrl+Shift+F11", Shown },
+    { "mnuTagsItem", 18, "H3", "Ctrl+Shift+F3", Shown },
+    { "mnuTagsItem", 23, "Insert Date and Time", "", Shown },
+    { "mnuToolsItem", 0, "Tag Editor", "Ctrl+F1", Shown },
+    { "mnuToolsItem", 11, "S&cript Editor", "F11", Shown },
+    { "mnuToolsItem", 18, "FTP", "Ctrl+F11", Shown },
+    { "mnuToolsItem", 20, "HTML Tidy", "", Shown },
+    { "mnuOptionsItem", 0, "Toolbar &Orientation", "", HiddenDisabled },
+    { "mnuOptionsItem", 7, "Re-apply Color Coding", "", HiddenDisabled },
+    { "mnuOptionsItem", 14, "&User Defined Toolbar", "", Shown },
+    { "mnuOptionsColorItem", 1, "&Minimal", "", Shown },
+    { "mnuOptionsFontItem", 2, "&System Default Font", "", Shown },
+    { "mnuOptionsTagItem", 5, "Attributes L&owerCase", "", Shown },
+    { "mnuOptionsTagItem", 10, "Convert &Both", "", Shown },
+    { "mnuHelpItem", 5, "&Tutorial", "", Shown },
+    { "mnuHelpItem", 8, "&About", "", Shown },
+    { "mnufilListItem", 1, "Open / Insert", "", Shown },
+    { "mnudirListItem", 3, "Delete Directory", "", Shown },
 };
 
 TEST(Menus, ItemsHaveTheirCaptionsShortcutsAndStates)
@@ -109,7 +109,7 @@ TEST(Menus, MenuBarHoldsTheSevenMenus)
     QStringList titles;
     for (QAction* a : window->menuBar()->actions())
         titles << a->text();
-    EXPECT_EQ(titles, QStringList({"&File", "&Edit", "&View", "T&ags", "&Tools", "&Options", "&Help"}));
+    EXPECT_EQ(titles, QStringList({ "&File", "&Edit", "&View", "T&ags", "&Tools", "&Options", "&Help" }));
     EXPECT_EQ(window->mnuOptionsItem[6]->menu(), window->mnuOptionsColor);
     EXPECT_EQ(window->mnuOptionsItem[12]->menu(), window->mnuOptionsTag);
     EXPECT_EQ(window->mnuOptionsItem[10]->menu(), window->mnuOptionsFont);
@@ -141,8 +141,8 @@ TEST(Menus, ClickRunsTheHandlerOfThatIndex)
     window->mnuToolsItem[8]->trigger();
     window->mnuToolsItem_Click(7);
     window->mnuHelpItem[8]->trigger(); // a failing handler ends quietly
-    window->mnuToolsItem_Click(13);    // no handler: nothing
-    EXPECT_EQ(calls, QStringList({"tools 8", "tools 7"}));
+    window->mnuToolsItem_Click(13); // no handler: nothing
+    EXPECT_EQ(calls, QStringList({ "tools 8", "tools 7" }));
     EditorWindow::setMenuHandler("mnuToolsItem", 7, {});
     window->mnuToolsItem_Click(7);
     EXPECT_EQ(calls.size(), 2);

@@ -1,13 +1,14 @@
 // The main window's close: the order of its steps, the loaded windows
 // unloaded in their fixed order (the validator's left alone), a Cancel that
 // keeps the program running, and the preview copy.
+#include "core/Shutdown.h"
+
 #include "core/CoreHooks.h"
-#include "core/EditorWindow.h"
 #include "core/DocumentSlots.h"
+#include "core/EditorWindow.h"
 #include "core/Globals.h"
 #include "core/PaneLists.h"
 #include "core/Settings.h"
-#include "core/Shutdown.h"
 #include "core/Startup.h"
 #include "core/WindowRegistry.h"
 
@@ -23,7 +24,8 @@ namespace {
 // A loaded tool window that notes its own close.
 class ToolWindow : public QWidget {
 public:
-    ToolWindow(const QString& name, QStringList* log) : m_log(log)
+    ToolWindow(const QString& name, QStringList* log)
+        : m_log(log)
     {
         setObjectName(name);
         WindowRegistry::loaded(this);
@@ -69,10 +71,10 @@ TEST_F(Close, StepsRunInOrderAndLoadedWindowsUnloadInTheirOrder)
     window->PaneFolder = "/tmp";
 
     EXPECT_TRUE(window->close());
-    EXPECT_EQ(log, QStringList({"StoreFilePane", "StoreWindowPlace", "CloseDocuments", "CloseDocument",
-                                "ReleaseSlots", "DeletePreviewCopy", "Unload frmAbout", "close frmAbout",
-                                "Unload frmFtpMain", "close frmFtpMain", "Unload frmTable", "close frmTable",
-                                "ClearEditorForm", "ReleaseValidator", "End", "end"}));
+    EXPECT_EQ(log,
+        QStringList({ "StoreFilePane", "StoreWindowPlace", "CloseDocuments", "CloseDocument", "ReleaseSlots",
+            "DeletePreviewCopy", "Unload frmAbout", "close frmAbout", "Unload frmFtpMain", "close frmFtpMain",
+            "Unload frmTable", "close frmTable", "ClearEditorForm", "ReleaseValidator", "End", "end" }));
     EXPECT_EQ(EditorForm, nullptr);
     EXPECT_EQ(TidyValidator, nullptr);
     EXPECT_TRUE(table.isNull());
@@ -114,7 +116,7 @@ TEST_F(Close, SeveralDocumentsCloseThroughCloseAll)
     coreHooks().CloseAllDocuments = [&] { which << "all"; };
     ASSERT_GT(window->picTabBox.count(), 2);
     window->close();
-    EXPECT_EQ(which, QStringList({"all"}));
+    EXPECT_EQ(which, QStringList({ "all" }));
 }
 
 TEST_F(Close, PreviewCopyInTheShownFolderIsDeleted)
@@ -122,7 +124,7 @@ TEST_F(Close, PreviewCopyInTheShownFolderIsDeleted)
     QTemporaryDir shown;
     QTemporaryDir other;
     ASSERT_TRUE(window->filList->setPath(shown.path()));
-    for (const QString& folder : {shown.path(), other.path()}) {
+    for (const QString& folder : { shown.path(), other.path() }) {
         QFile f(folder + "/QUORVEL_TEMP.HTM");
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("<HTML></HTML>\r\n");

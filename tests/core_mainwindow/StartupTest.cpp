@@ -1,9 +1,10 @@
 // Start-up: which main window a start gets, the fall-back when the browser
 // pane cannot be made, one instance per user, and the command line.
+#include "core/Startup.h"
+
 #include "core/EditorWindow.h"
 #include "core/Globals.h"
 #include "core/Settings.h"
-#include "core/Startup.h"
 #include "core/frmEditor.h"
 #include "support/ScriptedDialogs.h"
 
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QLockFile>
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 
 namespace {
@@ -35,11 +35,11 @@ struct VariantCase {
 TEST(Startup, StoredOption3ChoosesTheVariant)
 {
     const VariantCase cases[] = {
-        {nullptr, "frmEditor", "Brantlow Quorvel 2.30"},
-        {"", "frmEditor", "Brantlow Quorvel 2.30"},
-        {"True", "frmEditor", "Brantlow Quorvel 2.30"},
-        {"False", "frmEditor_nb", "Brantlow Quorvel 2.30nb"},
-        {"abc", "frmEditor_nb", "Brantlow Quorvel 2.30nb"},
+        { nullptr, "frmEditor", "Brantlow Quorvel 2.30" },
+        { "", "frmEditor", "Brantlow Quorvel 2.30" },
+        { "True", "frmEditor", "Brantlow Quorvel 2.30" },
+        { "False", "frmEditor_nb", "Brantlow Quorvel 2.30nb" },
+        { "abc", "frmEditor_nb", "Brantlow Quorvel 2.30nb" },
     };
     ScriptedDialogs dialogs;
     for (const VariantCase& c : cases) {
@@ -118,11 +118,11 @@ TEST(Startup, InstanceLockIsFreeAgainAfterTheFirstEnds)
 TEST(Startup, CommandLineFileIsTheFirstArgumentMadeAbsolute)
 {
     const QString cwd = QDir::currentPath();
-    EXPECT_EQ(Startup::commandLineFile({"quorvel"}), QString());
-    EXPECT_EQ(Startup::commandLineFile({"quorvel", ""}), QString());
-    EXPECT_EQ(Startup::commandLineFile({"quorvel", "page.htm"}), cwd + "/page.htm");
-    EXPECT_EQ(Startup::commandLineFile({"quorvel", "sub/../a b.html", "ignored.htm"}), cwd + "/a b.html");
-    EXPECT_EQ(Startup::commandLineFile({"quorvel", "/tmp/x.htm"}), QStringLiteral("/tmp/x.htm"));
+    EXPECT_EQ(Startup::commandLineFile({ "quorvel" }), QString());
+    EXPECT_EQ(Startup::commandLineFile({ "quorvel", "" }), QString());
+    EXPECT_EQ(Startup::commandLineFile({ "quorvel", "page.htm" }), cwd + "/page.htm");
+    EXPECT_EQ(Startup::commandLineFile({ "quorvel", "sub/../a b.html", "ignored.htm" }), cwd + "/a b.html");
+    EXPECT_EQ(Startup::commandLineFile({ "quorvel", "/tmp/x.htm" }), QStringLiteral("/tmp/x.htm"));
 }
 
 } // namespace
