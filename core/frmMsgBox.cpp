@@ -67,21 +67,21 @@ frmMsgBox::frmMsgBox(QWidget* owner)
     lblMsgBox->setTextFormat(Qt::PlainText);
     lblMsgBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    struct Spec {
+    struct ButtonDesign {
         QPushButton** button;
         const char* name;
         const char* caption;
         int left;
         void (frmMsgBox::*click)();
     };
-    const Spec specs[] = {
+    const ButtonDesign buttons[] = {
         { &cmdYes, "cmdYes", "Yes", 120, &frmMsgBox::cmdYes_Click },
         { &cmdYesAll, "cmdYesAll", "Yes to All", 1275, &frmMsgBox::cmdYesAll_Click },
         { &cmdNo, "cmdNo", "No", 2835, &frmMsgBox::cmdNo_Click },
         { &cmdNoAll, "cmdNoAll", "No to All", 4005, &frmMsgBox::cmdNoAll_Click },
         { &cmdCancel, "cmdCancel", "Cancel", 5610, &frmMsgBox::cmdCancel_Click },
     };
-    for (const Spec& s : specs) {
+    for (const ButtonDesign& s : buttons) {
         auto* button = new QPushButton(QString::fromLatin1(s.caption), this);
         button->setObjectName(QString::fromLatin1(s.name));
         button->setGeometry(px(s.left), px(kButtonTop), px(kButtonWidth), px(kButtonHeight));

@@ -1,6 +1,7 @@
 #include "FilesFixture.h"
 
 #include "core/DocumentSlots.h"
+#include "core/EditEvents.h"
 #include "core/EditorWindow.h"
 #include "core/FileMenu.h"
 #include "core/Globals.h"
@@ -21,6 +22,9 @@ void FilesTest::SetUp()
     ASSERT_TRUE(dir.isValid());
     registerUndoHooks();
     registerColourHooks();
+    // The box events as the program wires them, so a change marks the tab
+    // modified as typing does.
+    EditEvents::registerHooks();
     registerFileMenu();
     window = createEditorWindowForTest();
     ASSERT_NE(window, nullptr);
