@@ -2,6 +2,7 @@
 // no work here beyond the application object, the one-instance check, the
 // subsystems' registrations and the splash.
 #include "core/Startup.h"
+#include "core/Toolbars.h"
 #include "core/EditEvents.h"
 #include "core/CaseConversion.h"
 #include "core/FileMenu.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv)
     registerUndoHooks();
     EditEvents::registerHooks();
     registerFileMenu();
+    registerToolbars();
     registerScriptWindows();
     registerValidationWindows();
     registerWizardWindows();
