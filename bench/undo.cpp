@@ -130,6 +130,29 @@ int run(const QStringList& args)
     bench::figure("undo_depth", UndoDepth(), "levels");
     bench::figure("history_chars", double(UndoTables.storedChars(ActiveDocument) - storedBefore), "chars");
 
+    // The parts of a line change: the text read once, a snapshot, the render.
+    const int parts = 10;
+    start = bench::nowMs();
+    for (int i = 0; i < parts; ++i)
+        WorkText = box->Text();
+    bench::figure("text_read_ms", (bench::nowMs() - start) / parts, "ms");
+    QString next = WorkText;
+    start = bench::nowMs();
+    for (int i = 0; i < parts; ++i) {
+        next.insert(next.size() / 2, QLatin1Char('s'));
+        PushUndoSnapshot(ActiveDocument, next);
+    }
+    bench::figure("snapshot_ms", (bench::nowMs() - start) / parts, "ms");
+    start = bench::nowMs();
+    for (int i = 0; i < parts; ++i)
+        RecolorDocumentKeepingView();
+    bench::figure("rerender_ms", (bench::nowMs() - start) / parts, "ms");
+    // A line change with nothing typed before it: the key's own cost.
+    start = bench::nowMs();
+    for (int i = 0; i < parts; ++i)
+        press(box, Qt::Key_Return, QStringLiteral("\r"));
+    bench::figure("enter_without_render_ms", (bench::nowMs() - start) / parts, "ms");
+
     start = bench::nowMs();
     window->mnuEditItem_Click(0);
     bench::figure("undo_ms", bench::nowMs() - start, "ms");

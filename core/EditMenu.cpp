@@ -104,7 +104,8 @@ void Cut()
 {
     quietly([] {
         RichTextBox* box = activeBox();
-        if (!box)
+        // Ctrl+X reaches here with nothing selected: the clipboard stays.
+        if (!box || box->SelLength() == 0)
             return;
         putOnClipboard(box->SelText());
         box->setSelText(QString());
@@ -123,7 +124,7 @@ void Copy()
 {
     quietly([] {
         RichTextBox* box = activeBox();
-        if (!box)
+        if (!box || box->SelLength() == 0)
             return;
         putOnClipboard(box->SelText());
         EditorForm->setCutCopyEnabled(true);
@@ -139,6 +140,9 @@ void Paste()
         if (!box || !clipboard)
             return;
         const QString pasted = withLineFeeds(clipboard->text());
+        // Ctrl+V with an empty clipboard must not delete the selection.
+        if (pasted.isEmpty())
+            return;
         int caret = 0;
         {
             RedrawGuard frozen(box);

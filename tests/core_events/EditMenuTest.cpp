@@ -96,6 +96,22 @@ TEST_F(EditMenuCommands, IndentWithWordWrapOnlyIndentsTheFirstLine)
     EXPECT_EQ(box->Text(), QStringLiteral("\ta\r\nb"));
 }
 
+TEST_F(EditMenuCommands, ShortcutsWithNothingToMoveLoseNothing)
+{
+    load(QStringLiteral("<p>keep</p>"), 3);
+    QApplication::clipboard()->setText(QStringLiteral("held"));
+    // Cut without a selection leaves the clipboard as it was.
+    drive->key(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("held"));
+    EXPECT_EQ(snapshots(), 0);
+    // Paste of an empty clipboard keeps the selection.
+    QApplication::clipboard()->clear();
+    select(3, 4);
+    drive->key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->Text(), QStringLiteral("<p>keep</p>"));
+    EXPECT_FALSE(modified());
+}
+
 struct TagCase {
     int caret;
     int selStart;
