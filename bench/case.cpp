@@ -86,6 +86,12 @@ double throughTheEditor(const QString& text)
     WorkText = text;
     RecolorDocument();
     QCoreApplication::processEvents();
+    {
+        const double again = bench::nowMs();
+        WorkText = text;
+        RecolorDocument();
+        bench::figure("editor_rerender_same_text_ms", bench::nowMs() - again, "ms");
+    }
     ElementsUpper = false;
     AttributesLower = true;
     const double start = bench::nowMs();
