@@ -165,6 +165,7 @@ void CreateDocumentTab()
     if (!w->HScroll1->isHidden())
         w->HScroll1->setValue(w->HScroll1->maximum());
 
+    callHook(coreHooks().UpdateLineStatus);
     callHook(coreHooks().SetUndoDocument, slot);
     const bool undo = coreHooks().HasUndoText ? coreHooks().HasUndoText(slot, -1) : false;
     w->setUndoEnabled(undo);

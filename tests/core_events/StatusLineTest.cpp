@@ -2,6 +2,7 @@
 #include "core/StatusLine.h"
 
 #include "EventsFixture.h"
+#include "core/DocumentSlots.h"
 #include "core/Globals.h"
 #include "core/Startup.h"
 #include "core/StatusBar.h"
@@ -32,6 +33,16 @@ TEST_F(Status, LinePanelCountsFromOneAndFollowsKeysAndClicks)
     EXPECT_EQ(lineShown(), QStringLiteral("Line 1"));
     drive->clickAt(box->TextLength());
     EXPECT_EQ(lineShown(), QStringLiteral("Line 4"));
+}
+
+TEST_F(Status, EveryNewDocumentStartsOnLineOne)
+{
+    EXPECT_EQ(lineShown(), QStringLiteral("Line 1"));
+    load(QStringLiteral("a\r\nb"), 3);
+    ASSERT_EQ(lineShown(), QStringLiteral("Line 2"));
+    box->setSelText(QStringLiteral("more"));
+    ASSERT_TRUE(NewDocument());
+    EXPECT_EQ(lineShown(), QStringLiteral("Line 1"));
 }
 
 TEST_F(Status, UpdateLineStatusRecordsCaretAndView)
