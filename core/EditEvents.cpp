@@ -209,11 +209,14 @@ void KeyUp(int& keyCode, int)
         UndoTables.growDepth();
         const int view = box->GetFirstVisibleLine() + 1;
         const int caret = box->SelStart();
-        WorkText = box->Text();
-        if (levelIsNone())
+        // The text is read only for the work that needs it: an Enter
+        // without typing before it costs no copy of the whole page.
+        if (levelIsNone()) {
             PushUndoSnapshot();
-        else if (RecolorPending)
+        } else if (RecolorPending) {
+            WorkText = box->Text();
             rerender(*box, view, caret);
+        }
         UndoTables.setCaret(UndoDocument, UndoLevel, QString::number(caret));
         // Let the repaint through, but not the next keys: they would run
         // these handlers inside this one.
@@ -259,10 +262,10 @@ void MouseUp(int, int, int, int)
     UpdateLineStatus();
     const int view = FirstVisibleLine;
     const int caret = SavedCaret;
-    WorkText = box->Text();
     if (levelIsNone()) {
         PushUndoSnapshot();
     } else if (RecolorPending) {
+        WorkText = box->Text();
         rerender(*box, view, caret);
         if (UndoLevel > 0)
             EditorForm->setUndoEnabled(true);
