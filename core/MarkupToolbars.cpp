@@ -229,12 +229,18 @@ struct Command {
 };
 
 using WindowRegistry::ShowMode;
-const Command kCommands[][8] = {
+const Command kCommands[][10] = {
     {}, {}, // toolbars 0 and 1 are not markup pages
     // 2 Fonts
     {{"Font", "mnuToolsItem", 5, nullptr, ShowMode::Modal, nullptr},
         {"Font+1", "mnuTagsItem", 7, nullptr, ShowMode::Modal, nullptr},
-        {"Font-1", "mnuTagsItem", 8, nullptr, ShowMode::Modal, nullptr}},
+        {"Font-1", "mnuTagsItem", 8, nullptr, ShowMode::Modal, nullptr},
+        {"H1", "mnuTagsItem", 16, nullptr, ShowMode::Modal, nullptr},
+        {"H2", "mnuTagsItem", 17, nullptr, ShowMode::Modal, nullptr},
+        {"H3", "mnuTagsItem", 18, nullptr, ShowMode::Modal, nullptr},
+        {"H4", "mnuTagsItem", 19, nullptr, ShowMode::Modal, nullptr},
+        {"H5", "mnuTagsItem", 20, nullptr, ShowMode::Modal, nullptr},
+        {"H6", "mnuTagsItem", 21, nullptr, ShowMode::Modal, nullptr}},
     // 3 General: see kGeneral below (more than eight)
     {},
     // 4 Tables
