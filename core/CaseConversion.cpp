@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPointer>
+#include <vector>
 
 namespace {
 
@@ -51,6 +52,83 @@ QChar at(const QString& text, qsizetype i)
     return i >= 0 && i < text.size() ? text[i] : QChar();
 }
 
+// Script and style contents are program text, not markup: "a<b" in a script
+// must not read as a tag and come out as "a<B". The ranges run from after the
+// ">" of a script or style start tag to the "<" of its end tag (or the end of
+// the text); start tags inside comments do not count.
+struct RawRange {
+    qsizetype start;
+    qsizetype end;
+};
+
+bool opensRawElement(const QString& text, qsizetype lt, QLatin1String name)
+{
+    const qsizetype after = lt + 1 + name.size();
+    if (QStringView(text).mid(lt + 1, name.size()).compare(name, Qt::CaseInsensitive) != 0)
+        return false;
+    const QChar next = at(text, after);
+    return next.isNull() || next == QLatin1Char('>') || next == QLatin1Char('/') || next.isSpace();
+}
+
+std::vector<RawRange> rawTextRanges(const QString& text)
+{
+    std::vector<RawRange> ranges;
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n) {
+        i = text.indexOf(QLatin1Char('<'), i);
+        if (i < 0)
+            break;
+        if (text.mid(i, 4) == QLatin1String("<!--")) {
+            const qsizetype close = text.indexOf(QLatin1String("-->"), i + 4);
+            i = close < 0 ? n : close + 3;
+            continue;
+        }
+        QLatin1String name;
+        if (opensRawElement(text, i, QLatin1String("script")))
+            name = QLatin1String("script");
+        else if (opensRawElement(text, i, QLatin1String("style")))
+            name = QLatin1String("style");
+        if (name.isEmpty()) {
+            ++i;
+            continue;
+        }
+        const qsizetype tagEnd = text.indexOf(QLatin1Char('>'), i);
+        if (tagEnd < 0)
+            break;
+        const QString endTag = QStringLiteral("</") + name;
+        qsizetype end = text.indexOf(endTag, tagEnd + 1, Qt::CaseInsensitive);
+        if (end < 0)
+            end = n;
+        if (end > tagEnd + 1)
+            ranges.push_back({ tagEnd + 1, end });
+        i = end;
+    }
+    return ranges;
+}
+
+// Walks the raw ranges alongside a scan: skipTo(i) gives the position the
+// scan continues at (the end of a range that starts at i, else i).
+class RawSkipper {
+public:
+    explicit RawSkipper(const QString& text)
+        : m_ranges(rawTextRanges(text))
+    {
+    }
+    qsizetype skipTo(qsizetype i)
+    {
+        while (m_next < m_ranges.size() && m_ranges[m_next].end <= i)
+            ++m_next;
+        if (m_next < m_ranges.size() && m_ranges[m_next].start <= i)
+            return m_ranges[m_next++].end;
+        return i;
+    }
+
+private:
+    std::vector<RawRange> m_ranges;
+    size_t m_next = 0;
+};
+
 bool elementUpper(const CaseSettings& s)
 {
     return s.elementsUpper;
@@ -75,7 +153,11 @@ QString scanTags(const QString& text, const CaseSettings& settings, bool element
     bool inValue = false;
     qsizetype elementEnd = -1;
     qsizetype attributeEnd = -1;
+    RawSkipper raw(text);
     for (qsizetype i = 0; i < n; ++i) {
+        i = raw.skipTo(i);
+        if (i >= n)
+            break;
         const QChar c = text[i];
         if (c == QLatin1Char('<')) {
             const bool commentStart
@@ -176,7 +258,11 @@ QString convertedElementCase(const QString& text, const CaseSettings& settings)
     QString out = text;
     const qsizetype n = text.size();
     qsizetype spanEnd = -1;
+    RawSkipper raw(text);
     for (qsizetype i = 0; i < n; ++i) {
+        i = raw.skipTo(i);
+        if (i >= n)
+            break;
         if (text[i] != QLatin1Char('<') || at(text, i + 1) == QLatin1Char('!') || i < spanEnd)
             continue;
         spanEnd = convertSpan(text, out, i, elementUpper(settings), elementStop);

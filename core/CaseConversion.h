@@ -4,7 +4,8 @@
 //
 // The scans change only letters, one character for one character, so every
 // position found while scanning the original text is still valid in the
-// converted one; a span is never re-measured after it was converted.
+// converted one; a span is never re-measured after it was converted. The
+// contents of script and style elements are program text and never change.
 #include "core/CaseHelpers.h"
 
 #include <QString>

@@ -111,6 +111,27 @@ TEST(CaseConversion, SpansFollowTheirStopCharacters)
     }
 }
 
+TEST(CaseConversion, ScriptAndStyleContentsAreNeverReadAsTags)
+{
+    const QString page
+        = QStringLiteral("<SCRIPT LANGUAGE=\"JavaScript\"><!--\r\nfor (i = 0; i<len && a <b; i++) { s = "
+                         "\"<b>\" + x; }\r\n//--></SCRIPT>"
+                         "<STYLE>P { quotes: \"<q\" }</STYLE><!-- <SCRIPT> --><P CLASS=x>y</P>");
+    const QString expected
+        = QStringLiteral("<script language=\"JavaScript\"><!--\r\nfor (i = 0; i<len && a <b; i++) { s = "
+                         "\"<b>\" + x; }\r\n//--></script>"
+                         "<style>P { quotes: \"<q\" }</style><!-- <SCRIPT> --><p class=x>y</p>");
+    EXPECT_EQ(convertedTagCase(page, kLowerBoth), expected);
+    EXPECT_EQ(convertedTagCase(expected, kUpperBoth), page);
+    const QString elements = convertedElementCase(page, kLowerBoth);
+    EXPECT_TRUE(elements.contains(QStringLiteral("i<len && a <b; i++) { s = \"<b>\"")));
+    EXPECT_TRUE(elements.contains(QStringLiteral("<!-- <script> --><p CLASS=x>")));
+    EXPECT_TRUE(convertedAttributeCase(page, kUpperBoth).contains(QStringLiteral("{ s = \"<b>\" + x; }")));
+    // A script left open runs to the end of the text.
+    const QString open = QStringLiteral("<script>if (a<b) {}");
+    EXPECT_EQ(convertedTagCase(open, kUpperBoth), QStringLiteral("<SCRIPT>if (a<b) {}"));
+}
+
 TEST(CaseConversion, LongRunsOfBlanksInsideATagStayLinear)
 {
     // Every blank starts a span up to the same "="; each is converted once.
