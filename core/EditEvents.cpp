@@ -161,7 +161,9 @@ void KeyDown(int& keyCode, int shift)
             box->setSelText(IndentString);
         return;
     }
-    if (ctrl && !shiftDown) {
+    // AltGr arrives as Ctrl+Alt and types letters such as the Polish ą (AltGr+A).
+    const bool altDown = shift & VbKeys::AltMask;
+    if (ctrl && !shiftDown && !altDown) {
         int item = -1;
         switch (keyCode) {
         case 'A':

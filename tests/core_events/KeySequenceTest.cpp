@@ -158,6 +158,16 @@ TEST_F(Keys, CtrlZRunsUndoOnceAndCtrlShiftZNotAtAll)
     EXPECT_EQ(box->Text(), QStringLiteral("a\r\nb\r\n"));
 }
 
+TEST_F(Keys, CtrlAltLettersAreNotShortcuts)
+{
+    load(kPage, 3);
+    drive->key(Qt::Key_A, Qt::ControlModifier | Qt::AltModifier);
+    drive->key(Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(box->SelLength(), 0);
+    EXPECT_EQ(EditEvents::renderCount(), 0);
+    EXPECT_FALSE(undoEnabled());
+}
+
 TEST_F(Keys, ShiftSelectionEnablesCutAndCopyOnKeyUp)
 {
     load(kPage, 0);

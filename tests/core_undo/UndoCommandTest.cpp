@@ -4,10 +4,14 @@
 #include "../core_events/EventsFixture.h"
 #include "core/DocumentSlots.h"
 #include "core/EditEvents.h"
+#include "core/FileMenu.h"
 #include "core/Globals.h"
 #include "core/StatusLine.h"
 #include "core/Undo.h"
 #include "platform/RichTextBox.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -114,6 +118,33 @@ TEST_F(UndoCommand, ClosingEndsTheHistoryAndANewSlotStartsEmpty)
     ActivateDocument();
     EXPECT_FALSE(undoEnabled());
     EXPECT_EQ(UndoTables.snapshotCount(fresh), 0);
+}
+
+TEST_F(UndoCommand, SavingMakesTheSavedTextTheBaseAndSaveAllStartsAfresh)
+{
+    registerFileMenu();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("page.htm"));
+    load(QStringLiteral("<p>"), 3);
+    setDocumentCaption(ActiveDocument, path);
+    drive->type(QStringLiteral("a\nb\n"));
+    ASSERT_TRUE(undoEnabled());
+    const QString saved = box->Text();
+    EditorForm->mnuFileItem_Click(5);
+    ASSERT_TRUE(QFile::exists(path));
+    EXPECT_FALSE(undoEnabled());
+    EXPECT_EQ(snapshots(), 0);
+    undo();
+    EXPECT_EQ(box->Text(), saved);
+
+    for (int i = 0; i < 12; ++i)
+        drive->type(QStringLiteral("c\n"));
+    ASSERT_GT(UndoDepth(), 10);
+    EditorForm->mnuFileItem_Click(7);
+    EXPECT_EQ(UndoDepth(), UndoHistory::kInitialDepth);
+    EXPECT_EQ(snapshots(), 0);
+    EXPECT_FALSE(undoEnabled());
 }
 
 } // namespace
