@@ -18,14 +18,14 @@ struct MarkupText {
 
 // How a button's text meets the document.
 enum class MarkupPlacement {
-    Insert,          // through InsertGeneratedText (colour coding, undo snapshot)
-    HomeThenInsert,  // the Home key first (caret to the line start, selection dropped)
-    LineStartRule,   // Home and the indent unit only when the caret stands at its line's start
-    Direct,          // straight over the selection, caret after it, nothing else
+    Insert, // through InsertGeneratedText (colour coding, undo snapshot)
+    HomeThenInsert, // the Home key first (caret to the line start, selection dropped)
+    LineStartRule, // Home and the indent unit only when the caret stands at its line's start
+    Direct, // straight over the selection, caret after it, nothing else
 };
 
 struct MarkupButton {
-    int toolbar = 0;   // 2 to 10
+    int toolbar = 0; // 2 to 10
     QString key;
     MarkupPlacement placement = MarkupPlacement::Insert;
 };

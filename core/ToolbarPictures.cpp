@@ -1,164 +1,16 @@
 #include "core/ToolbarPictures.h"
 
+#include "core/ToolbarGlyphs.h"
+
 #include <QFont>
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
-
 #include <functional>
 
 namespace {
 
-// One family of colours per toolbar page, so the pages read apart at a glance.
-struct Tint {
-    QColor fill;
-    QColor edge;
-    QColor ink;
-};
-const Tint kBlue{QColor(0xDC, 0xE8, 0xFA), QColor(0x2F, 0x5F, 0xB0), QColor(0x1A, 0x3C, 0x7A)};
-const Tint kPurple{QColor(0xEC, 0xE0, 0xF6), QColor(0x74, 0x44, 0xA8), QColor(0x4E, 0x26, 0x7E)};
-const Tint kGreen{QColor(0xDD, 0xF2, 0xDA), QColor(0x36, 0x86, 0x3A), QColor(0x1E, 0x5A, 0x22)};
-const Tint kTeal{QColor(0xD6, 0xF0, 0xF0), QColor(0x1F, 0x80, 0x84), QColor(0x0E, 0x56, 0x5A)};
-const Tint kOrange{QColor(0xFC, 0xE6, 0xCF), QColor(0xC0, 0x64, 0x10), QColor(0x84, 0x3E, 0x04)};
-const Tint kBrown{QColor(0xF1, 0xE4, 0xD6), QColor(0x8A, 0x5A, 0x2E), QColor(0x5C, 0x36, 0x14)};
-const Tint kMagenta{QColor(0xF8, 0xDC, 0xEE), QColor(0xB0, 0x2C, 0x80), QColor(0x7A, 0x12, 0x56)};
-const Tint kOlive{QColor(0xF6, 0xF0, 0xC8), QColor(0x9A, 0x84, 0x10), QColor(0x62, 0x52, 0x00)};
-const Tint kGrey{QColor(0xE6, 0xE6, 0xE6), QColor(0x60, 0x60, 0x60), QColor(0x30, 0x30, 0x30)};
-const Tint kSteel{QColor(0xDE, 0xE6, 0xEC), QColor(0x4A, 0x64, 0x7C), QColor(0x24, 0x3A, 0x50)};
-
-const QColor kPaper(0xFF, 0xFF, 0xFF);
-const QColor kOutline(0x50, 0x50, 0x58);
-const QColor kRed(0xC8, 0x20, 0x20);
-const QColor kYellow(0xF0, 0xC8, 0x40);
-
-using Draw = std::function<void(QPainter&)>;
-
-QFont labelFont(int length)
-{
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setBold(true);
-    f.setPixelSize(length <= 1 ? 11 : length == 2 ? 8 : 6);
-    if (length >= 3)
-        f.setStretch(QFont::SemiCondensed);
-    f.setHintingPreference(QFont::PreferFullHinting);
-    return f;
-}
-
-void text(QPainter& p, const QRect& box, const QString& label, const QColor& ink, int pixelSize = 0, bool bold = true,
-    bool italic = false, bool underline = false)
-{
-    QFont f = labelFont(int(label.size()));
-    if (pixelSize > 0)
-        f.setPixelSize(pixelSize);
-    f.setBold(bold);
-    f.setItalic(italic);
-    f.setUnderline(underline);
-    p.setFont(f);
-    p.setPen(ink);
-    p.drawText(box, Qt::AlignCenter, label);
-}
-
-// A tag: a tinted box with the element's short name, for buttons that write markup.
-Draw badge(const QString& label, const Tint& t)
-{
-    return [label, t](QPainter& p) {
-        const int w = p.device()->width();
-        p.setPen(t.edge);
-        p.setBrush(t.fill);
-        p.drawRoundedRect(QRectF(0.5, 2.5, w - 1, 11), 2, 2);
-        text(p, QRect(0, 2, w, 12), label, t.ink);
-    };
-}
-
-// A small window with a title bar, for buttons that open a dialog.
-Draw window(const QString& label, const Tint& t, const Draw& inside = {})
-{
-    return [label, t, inside](QPainter& p) {
-        p.setPen(kOutline);
-        p.setBrush(kPaper);
-        p.drawRect(QRectF(0.5, 1.5, 15, 13));
-        p.fillRect(QRect(1, 2, 15, 3), t.edge);
-        p.fillRect(QRect(12, 3, 2, 1), kPaper);
-        if (inside)
-            inside(p);
-        else
-            text(p, QRect(1, 5, 15, 10), label, t.ink, label.size() <= 1 ? 9 : label.size() == 2 ? 7 : 6);
-    };
-}
-
-// A sheet of paper with a folded corner.
-void page(QPainter& p, int x, int y, int w, int h)
-{
-    QPainterPath path;
-    path.moveTo(x + 0.5, y + 0.5);
-    path.lineTo(x + w - 4.5, y + 0.5);
-    path.lineTo(x + w - 0.5, y + 4.5);
-    path.lineTo(x + w - 0.5, y + h - 0.5);
-    path.lineTo(x + 0.5, y + h - 0.5);
-    path.closeSubpath();
-    p.setPen(kOutline);
-    p.setBrush(kPaper);
-    p.drawPath(path);
-    p.drawLine(QPointF(x + w - 4.5, y + 0.5), QPointF(x + w - 4.5, y + 4.5));
-    p.drawLine(QPointF(x + w - 4.5, y + 4.5), QPointF(x + w - 0.5, y + 4.5));
-}
-
-void lines(QPainter& p, int x, int y, int w, int count, const QColor& c, int step = 2)
-{
-    for (int i = 0; i < count; ++i)
-        p.fillRect(QRect(x, y + i * step, w, 1), c);
-}
-
-void cross(QPainter& p, int x, int y, int size)
-{
-    p.setPen(QPen(kRed, 2, Qt::SolidLine, Qt::FlatCap));
-    p.drawLine(x, y, x + size, y + size);
-    p.drawLine(x + size, y, x, y + size);
-}
-
-void arrow(QPainter& p, bool right, const QColor& c, int y = 8)
-{
-    QPolygonF head;
-    if (right)
-        head << QPointF(15, y) << QPointF(9, y - 6) << QPointF(9, y + 6);
-    else
-        head << QPointF(1, y) << QPointF(7, y - 6) << QPointF(7, y + 6);
-    p.setPen(c.darker(140));
-    p.setBrush(c);
-    p.drawPolygon(head);
-    p.fillRect(right ? QRect(3, y - 2, 7, 5) : QRect(6, y - 2, 7, 5), c);
-}
-
-void grid(QPainter& p, const QRect& r, int cols, int rows, const QColor& edge, int highlightRow = -1,
-    const QColor& highlight = QColor())
-{
-    p.setPen(Qt::NoPen);
-    p.setBrush(kPaper);
-    p.drawRect(r);
-    const int cw = r.width() / cols;
-    const int rh = r.height() / rows;
-    if (highlightRow >= 0)
-        p.fillRect(QRect(r.left(), r.top() + highlightRow * rh, r.width(), rh), highlight);
-    p.setPen(edge);
-    p.setBrush(Qt::NoBrush);
-    for (int c = 0; c <= cols; ++c)
-        p.drawLine(r.left() + c * cw, r.top(), r.left() + c * cw, r.top() + rows * rh);
-    for (int row = 0; row <= rows; ++row)
-        p.drawLine(r.left(), r.top() + row * rh, r.left() + cols * cw, r.top() + row * rh);
-}
-
-void globe(QPainter& p, const QColor& c)
-{
-    p.setPen(c.darker(150));
-    p.setBrush(c);
-    p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
-    p.setPen(QColor(0xFF, 0xFF, 0xFF, 180));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QRectF(5.5, 1.5, 5, 13));
-    p.drawLine(QPointF(2, 8), QPointF(14, 8));
-    p.drawLine(QPointF(3, 5), QPointF(13, 5));
-    p.drawLine(QPointF(3, 11), QPointF(13, 11));
-}
+using namespace ToolbarGlyphs;
 
 const QHash<QString, Draw>& drawings()
 {
@@ -209,20 +61,20 @@ const QHash<QString, Draw>& drawings()
             globe(p, QColor(0x6E, 0xA0, 0xD8));
             p.setPen(Qt::NoPen);
             p.setBrush(QColor(0x20, 0x90, 0x30));
-            p.drawPolygon(QPolygonF({QPointF(4, 7), QPointF(7.5, 2), QPointF(11, 7)}));
+            p.drawPolygon(QPolygonF({ QPointF(4, 7), QPointF(7.5, 2), QPointF(11, 7) }));
             p.setBrush(QColor(0xD0, 0x50, 0x10));
-            p.drawPolygon(QPolygonF({QPointF(5, 9), QPointF(8.5, 14), QPointF(12, 9)}));
+            p.drawPolygon(QPolygonF({ QPointF(5, 9), QPointF(8.5, 14), QPointF(12, 9) }));
         };
         d["TIDY"] = [](QPainter& p) {
             page(p, 1, 0, 12, 15);
             p.setPen(QPen(QColor(0x18, 0x98, 0x28), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            p.drawPolyline(QPolygonF({QPointF(4, 9), QPointF(7, 12.5), QPointF(14.5, 3.5)}));
+            p.drawPolyline(QPolygonF({ QPointF(4, 9), QPointF(7, 12.5), QPointF(14.5, 3.5) }));
         };
         d["BROWSE"] = [](QPainter& p) { globe(p, QColor(0x3C, 0x8C, 0xDC)); };
         d["SPELL"] = [](QPainter& p) {
-            text(p, QRect(0, 0, 16, 9), QStringLiteral("ABC"), kBlue.ink, 7);
+            pixelText(p, QRect(0, 1, 16, 5), QStringLiteral("ABC"), kBlue.ink);
             p.setPen(QPen(kRed, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            p.drawPolyline(QPolygonF({QPointF(4, 11.5), QPointF(7, 14.5), QPointF(13, 9)}));
+            p.drawPolyline(QPolygonF({ QPointF(4, 11.5), QPointF(7, 14.5), QPointF(13, 9) }));
         };
         d["CUT"] = [](QPainter& p) {
             p.setPen(QPen(kOutline, 1.3));
@@ -252,7 +104,7 @@ const QHash<QString, Draw>& drawings()
             p.drawArc(QRectF(3, 4, 10.5, 9.5), 180 * 16, -250 * 16);
             p.setPen(Qt::NoPen);
             p.setBrush(kBlue.edge);
-            p.drawPolygon(QPolygonF({QPointF(0, 8), QPointF(7, 8), QPointF(3.5, 13)}));
+            p.drawPolygon(QPolygonF({ QPointF(0, 8), QPointF(7, 8), QPointF(3.5, 13) }));
         };
         d["INDENT"] = [](QPainter& p) {
             lines(p, 1, 2, 14, 1, kOutline);
@@ -260,7 +112,7 @@ const QHash<QString, Draw>& drawings()
             lines(p, 1, 14, 14, 1, kOutline);
             p.setPen(Qt::NoPen);
             p.setBrush(kBlue.edge);
-            p.drawPolygon(QPolygonF({QPointF(1, 5), QPointF(5, 8), QPointF(1, 11)}));
+            p.drawPolygon(QPolygonF({ QPointF(1, 5), QPointF(5, 8), QPointF(1, 11) }));
         };
         d["UNINDENT"] = [](QPainter& p) {
             lines(p, 1, 2, 14, 1, kOutline);
@@ -268,7 +120,7 @@ const QHash<QString, Draw>& drawings()
             lines(p, 1, 14, 14, 1, kOutline);
             p.setPen(Qt::NoPen);
             p.setBrush(kBlue.edge);
-            p.drawPolygon(QPolygonF({QPointF(5, 5), QPointF(1, 8), QPointF(5, 11)}));
+            p.drawPolygon(QPolygonF({ QPointF(5, 5), QPointF(1, 8), QPointF(5, 11) }));
         };
         d["TAG"] = window(QStringLiteral("<>"), kBlue);
         d["TOGGLE"] = [](QPainter& p) {
@@ -306,11 +158,10 @@ const QHash<QString, Draw>& drawings()
             text(p, QRect(0, -1, 16, 15), QStringLiteral("U"), kBlue.ink, 13);
             p.fillRect(QRect(3, 14, 10, 1), kBlue.ink);
         };
-        d["PARAGRAPH"] = [](QPainter& p) {
-            text(p, QRect(0, 0, 16, 16), QString(QChar(0x00B6)), kBlue.ink, 14);
-        };
+        d["PARAGRAPH"]
+            = [](QPainter& p) { text(p, QRect(0, 0, 16, 16), QString(QChar(0x00B6)), kBlue.ink, 14); };
         d["BREAK"] = badge(QStringLiteral("BR"), kBlue);
-        d["NBSP"] = badge(QStringLiteral("&nb"), kBlue);
+        d["NBSP"] = badge(QStringLiteral("NBS"), kBlue);
         d["LINK"] = [](QPainter& p) {
             p.setPen(QPen(kBlue.edge, 2));
             p.setBrush(Qt::NoBrush);
@@ -323,16 +174,14 @@ const QHash<QString, Draw>& drawings()
             p.drawRect(QRectF(0.5, 2.5, 15, 11));
             p.setPen(Qt::NoPen);
             p.setBrush(QColor(0x40, 0x98, 0x40));
-            p.drawPolygon(QPolygonF({QPointF(1, 13), QPointF(6, 7), QPointF(10, 11), QPointF(12, 9), QPointF(15, 13)}));
+            p.drawPolygon(QPolygonF(
+                { QPointF(1, 13), QPointF(6, 7), QPointF(10, 11), QPointF(12, 9), QPointF(15, 13) }));
             p.setBrush(kYellow);
             p.drawEllipse(QRectF(10, 4, 3, 3));
         };
-        d["HREDIT"] = window(QString(), kBlue, [](QPainter& p) {
-            p.fillRect(QRect(3, 9, 10, 2), kOutline);
-        });
-        d["SPECIAL"] = [](QPainter& p) {
-            text(p, QRect(0, 0, 16, 16), QString(QChar(0x00A9)), kBlue.ink, 14, false);
-        };
+        d["HREDIT"] = window(QString(), kBlue, [](QPainter& p) { p.fillRect(QRect(3, 9, 10, 2), kOutline); });
+        d["SPECIAL"]
+            = [](QPainter& p) { text(p, QRect(0, 0, 16, 16), QString(QChar(0x00A9)), kBlue.ink, 14, false); };
         d["CENTER"] = [](QPainter& p) {
             for (int i = 0; i < 5; ++i) {
                 const int w = i % 2 ? 8 : 14;
@@ -350,11 +199,11 @@ const QHash<QString, Draw>& drawings()
             p.setPen(kOutline);
             p.setBrush(kPaper);
             p.drawRect(QRectF(0.5, 3.5, 15, 10));
-            p.drawPolyline(QPolygonF({QPointF(0.5, 3.5), QPointF(8, 9.5), QPointF(15.5, 3.5)}));
+            p.drawPolyline(QPolygonF({ QPointF(0.5, 3.5), QPointF(8, 9.5), QPointF(15.5, 3.5) }));
         };
         d["COLOR"] = [](QPainter& p) {
-            const QColor c[4] = {QColor(0xE0, 0x30, 0x30), QColor(0x30, 0xB0, 0x30), QColor(0x30, 0x60, 0xE0),
-                QColor(0xF0, 0xC8, 0x20)};
+            const QColor c[4] = { QColor(0xE0, 0x30, 0x30), QColor(0x30, 0xB0, 0x30),
+                QColor(0x30, 0x60, 0xE0), QColor(0xF0, 0xC8, 0x20) };
             for (int i = 0; i < 4; ++i)
                 p.fillRect(QRect(1 + (i % 2) * 7, 1 + (i / 2) * 7, 7, 7), c[i]);
             p.setPen(kOutline);
@@ -388,9 +237,8 @@ const QHash<QString, Draw>& drawings()
         d["EMPHASIS"] = badge(QStringLiteral("EM"), kPurple);
 
         // ---- Tables ----
-        d["TABLEEDITOR"] = window(QString(), kGreen, [](QPainter& p) {
-            grid(p, QRect(3, 6, 10, 7), 2, 2, kGreen.edge);
-        });
+        d["TABLEEDITOR"]
+            = window(QString(), kGreen, [](QPainter& p) { grid(p, QRect(3, 6, 10, 7), 2, 2, kGreen.edge); });
         d["TABLE"] = [](QPainter& p) { grid(p, QRect(1, 2, 14, 12), 3, 3, kGreen.edge); };
         d["TABLEROW"] = [](QPainter& p) {
             grid(p, QRect(1, 2, 14, 12), 3, 3, kGreen.edge, 1, QColor(0xA8, 0xDC, 0xA0));
@@ -475,7 +323,7 @@ const QHash<QString, Draw>& drawings()
             p.fillRect(QRect(10, 5, 5, 6), QColor(0xD8, 0xD8, 0xD8));
             p.setPen(Qt::NoPen);
             p.setBrush(kOutline);
-            p.drawPolygon(QPolygonF({QPointF(10.5, 7), QPointF(14.5, 7), QPointF(12.5, 9.5)}));
+            p.drawPolygon(QPolygonF({ QPointF(10.5, 7), QPointF(14.5, 7), QPointF(12.5, 9.5) }));
         };
         d["OPTION"] = badge(QStringLiteral("OP"), kBrown);
         d["OPTIONSEL"] = badge(QStringLiteral("OS"), kBrown);
@@ -500,12 +348,12 @@ const QHash<QString, Draw>& drawings()
         d["ALERT"] = [](QPainter& p) {
             p.setPen(QColor(0x90, 0x70, 0x00));
             p.setBrush(kYellow);
-            p.drawPolygon(QPolygonF({QPointF(8, 1), QPointF(15.5, 14.5), QPointF(0.5, 14.5)}));
+            p.drawPolygon(QPolygonF({ QPointF(8, 1), QPointF(15.5, 14.5), QPointF(0.5, 14.5) }));
             text(p, QRect(0, 4, 16, 11), QStringLiteral("!"), QColor(0x20, 0x20, 0x20), 10);
         };
         d["IF"] = badge(QStringLiteral("if"), kOlive);
         d["ELSE"] = badge(QStringLiteral("el"), kOlive);
-        d["FOR"] = badge(QStringLiteral("for"), kOlive);
+        d["FOR"] = badge(QStringLiteral("FOR"), kOlive);
         d["FUNCTION"] = badge(QStringLiteral("fn"), kOlive);
 
         // ---- Misc ----
@@ -518,8 +366,8 @@ const QHash<QString, Draw>& drawings()
         d["BGSOUND"] = [](QPainter& p) {
             p.setPen(kOutline);
             p.setBrush(QColor(0x70, 0x70, 0x78));
-            p.drawPolygon(QPolygonF({QPointF(1.5, 5.5), QPointF(4.5, 5.5), QPointF(8.5, 1.5), QPointF(8.5, 14.5),
-                QPointF(4.5, 10.5), QPointF(1.5, 10.5)}));
+            p.drawPolygon(QPolygonF({ QPointF(1.5, 5.5), QPointF(4.5, 5.5), QPointF(8.5, 1.5),
+                QPointF(8.5, 14.5), QPointF(4.5, 10.5), QPointF(1.5, 10.5) }));
             p.setPen(QPen(kBlue.edge, 1.3));
             p.setBrush(Qt::NoBrush);
             p.drawArc(QRectF(6, 4, 6, 8), -60 * 16, 120 * 16);
@@ -535,8 +383,8 @@ const QHash<QString, Draw>& drawings()
         d["FORWARD"] = [](QPainter& p) { arrow(p, true, QColor(0x30, 0x90, 0x40)); };
         d["STOP"] = [](QPainter& p) {
             QPolygonF oct;
-            oct << QPointF(5, 0.5) << QPointF(11, 0.5) << QPointF(15.5, 5) << QPointF(15.5, 11) << QPointF(11, 15.5)
-                << QPointF(5, 15.5) << QPointF(0.5, 11) << QPointF(0.5, 5);
+            oct << QPointF(5, 0.5) << QPointF(11, 0.5) << QPointF(15.5, 5) << QPointF(15.5, 11)
+                << QPointF(11, 15.5) << QPointF(5, 15.5) << QPointF(0.5, 11) << QPointF(0.5, 5);
             p.setPen(kRed.darker(140));
             p.setBrush(kRed);
             p.drawPolygon(oct);
@@ -548,12 +396,12 @@ const QHash<QString, Draw>& drawings()
             p.drawArc(QRectF(2.5, 2.5, 11, 11), 90 * 16, 280 * 16);
             p.setPen(Qt::NoPen);
             p.setBrush(QColor(0x30, 0x90, 0x40));
-            p.drawPolygon(QPolygonF({QPointF(7, 0), QPointF(12, 3), QPointF(7, 6.5)}));
+            p.drawPolygon(QPolygonF({ QPointF(7, 0), QPointF(12, 3), QPointF(7, 6.5) }));
         };
         d["HOME"] = [](QPainter& p) {
             p.setPen(kRed.darker(140));
             p.setBrush(kRed);
-            p.drawPolygon(QPolygonF({QPointF(8, 1), QPointF(15.5, 8), QPointF(0.5, 8)}));
+            p.drawPolygon(QPolygonF({ QPointF(8, 1), QPointF(15.5, 8), QPointF(0.5, 8) }));
             p.setPen(kOutline);
             p.setBrush(QColor(0xF4, 0xE8, 0xC8));
             p.drawRect(QRectF(2.5, 8.5, 11, 6));

@@ -26,7 +26,7 @@ const Button S; // separator (or placeholder)
 
 Button B(const char* key, const char* tip)
 {
-    return {QString::fromLatin1(key), QString::fromLatin1(tip)};
+    return { QString::fromLatin1(key), QString::fromLatin1(tip) };
 }
 
 QVector<Button> userButtons()
@@ -35,7 +35,7 @@ QVector<Button> userButtons()
     for (int n = 1; n <= 14; ++n) {
         if (n > 1)
             list << S;
-        list << Button {QStringLiteral("USER%1").arg(n), QStringLiteral("Undefined")};
+        list << Button { QStringLiteral("USER%1").arg(n), QStringLiteral("Undefined") };
     }
     return list;
 }
@@ -43,62 +43,64 @@ QVector<Button> userButtons()
 const QVector<Button> kButtons[12] = {
     {},
     // 1: the standard toolbar; other code enables its buttons by these positions.
-    {B("New", "New"), B("Open", "Open"), B("Save", "Save"), B("Close", "Close"), B("Close All", "Close All"), S,
-        B("Print", "Print Current Document"), S, B("FTP", "File Transfer"), B("TIDY", "HTML Tidy"),
-        B("Browse", "View in External Browser"), S, B("Spell", "Spell Checker"), B("Cut", "Cut"), B("Copy", "Copy"),
-        B("Paste", "Paste"), S, B("Undo", "Undo"), B("Indent", "Indent"), B("Unindent", "Unindent"), S,
-        B("TagAction", "Element / Attribute List"), B("DocList", "Toggle File Listing"), S,
-        B("About", "Quorvel Help Center")},
+    { B("New", "New"), B("Open", "Open"), B("Save", "Save"), B("Close", "Close"), B("Close All", "Close All"),
+        S, B("Print", "Print Current Document"), S, B("FTP", "File Transfer"), B("TIDY", "HTML Tidy"),
+        B("Browse", "View in External Browser"), S, B("Spell", "Spell Checker"), B("Cut", "Cut"),
+        B("Copy", "Copy"), B("Paste", "Paste"), S, B("Undo", "Undo"), B("Indent", "Indent"),
+        B("Unindent", "Unindent"), S, B("TagAction", "Element / Attribute List"),
+        B("DocList", "Toggle File Listing"), S, B("About", "Quorvel Help Center") },
     // 2: Fonts
-    {B("Font", "Quick Font"), B("Basefont", "Basefont Size"), B("Font+1", "Font Size +1"),
-        B("Font-1", "Font Size -1"), S, B("H1", "H1"), B("H2", "H2"), B("H3", "H3"), B("H4", "H4"), B("H5", "H5"),
-        B("H6", "H6"), S, B("Pre", "Pre"), S, B("Sub", "Sub"), B("Sup", "Sup"), S, B("Strong", "Strong"),
-        B("Emphasis", "Emphasis")},
+    { B("Font", "Quick Font"), B("Basefont", "Basefont Size"), B("Font+1", "Font Size +1"),
+        B("Font-1", "Font Size -1"), S, B("H1", "H1"), B("H2", "H2"), B("H3", "H3"), B("H4", "H4"),
+        B("H5", "H5"), B("H6", "H6"), S, B("Pre", "Pre"), S, B("Sub", "Sub"), B("Sup", "Sup"), S,
+        B("Strong", "Strong"), B("Emphasis", "Emphasis") },
     // 3: General
-    {B("Start", "Default start page"), B("Body", "Body Editor"), B("Tag Editor", "Tag Editor"), S,
-        B("Bold", "Bold"), B("Italics", "Italics"), B("Underline", "Underline"), S, B("Paragraph", "Paragraph"),
-        B("Break", "Break"), B("NBSP", "Non-breaking Space"), S, B("Link", "Quick Link"),
-        B("Image", "Quick Image"), B("HRedit", "Horizontal Rule Editor"), B("SpecChar", "Special Characters"), S,
-        B("Center", "Center"), B("Right", "Right Justify Text "), S, B("Comment", "Comment Selection"),
-        B("Mailto", "Email Editor"), B("Color Editor", "Hex Color Editor")},
+    { B("Start", "Default start page"), B("Body", "Body Editor"), B("Tag Editor", "Tag Editor"), S,
+        B("Bold", "Bold"), B("Italics", "Italics"), B("Underline", "Underline"), S,
+        B("Paragraph", "Paragraph"), B("Break", "Break"), B("NBSP", "Non-breaking Space"), S,
+        B("Link", "Quick Link"), B("Image", "Quick Image"), B("HRedit", "Horizontal Rule Editor"),
+        B("SpecChar", "Special Characters"), S, B("Center", "Center"), B("Right", "Right Justify Text "), S,
+        B("Comment", "Comment Selection"), B("Mailto", "Email Editor"),
+        B("Color Editor", "Hex Color Editor") },
     // 4: Tables
-    {B("TabWizard", "Table Editor"), S, B("Table2", "Table "), B("Row2", "Table Row "),
+    { B("TabWizard", "Table Editor"), S, B("Table2", "Table "), B("Row2", "Table Row "),
         B("Header2", "Table Header "), B("Data2", "Table Data "), B("Caption", "Table Caption"),
-        B("Quick Table", "Quick Table")},
+        B("Quick Table", "Quick Table") },
     // 5: Frames
-    {B("FraWizard", "Frame Editor"), S, B("Frameset2", "Frameset"), B("Frame", "Frame"),
-        B("Iframe2", "Floating Frame"), B("Noframe", "Noframes"), S, B("Base", "Base Target")},
+    { B("FraWizard", "Frame Editor"), S, B("Frameset2", "Frameset"), B("Frame", "Frame"),
+        B("Iframe2", "Floating Frame"), B("Noframe", "Noframes"), S, B("Base", "Base Target") },
     // 6: Lists
-    {B("List", "List Editor"), S, B("Unlist", "Unordered List"), B("Orlist", "Ordered List"),
+    { B("List", "List Editor"), S, B("Unlist", "Unordered List"), B("Orlist", "Ordered List"),
         B("Item", "List Item"), S, B("Deflist", "Definition List"), B("Defterm", "Definition Term"),
-        B("Def", "Definition"), B("Menu", "Menu")},
+        B("Def", "Definition"), B("Menu", "Menu") },
     // 7: Forms
-    {B("Form Editor", "Form Editor"), S, B("Form Element", "Form Element"), S, B("Input", "Input"),
+    { B("Form Editor", "Form Editor"), S, B("Form Element", "Form Element"), S, B("Input", "Input"),
         B("Textarea", "Textarea"), B("Select", "Select"), S, B("Option", "Option"),
-        B("Option Selected", "Option Selected"), B("Multiple", "Multiple")},
+        B("Option Selected", "Option Selected"), B("Multiple", "Multiple") },
     // 8: Style
-    {B("editor", "Style Sheet Editor"), B("link", "Link Element Editor"), S, B("default", "Default Style Tag"), S,
-        B("class", "New Class"), B("id", "New ID"), S, B("imp_attr", "!important"), S,
-        B("style_attr", "Style Attribute"), B("class_attr", "Class Attribute"), B("id_attr", "ID Attribute"), S,
-        B("comment", "Style Sheet Comments")},
+    { B("editor", "Style Sheet Editor"), B("link", "Link Element Editor"), S,
+        B("default", "Default Style Tag"), S, B("class", "New Class"), B("id", "New ID"), S,
+        B("imp_attr", "!important"), S, B("style_attr", "Style Attribute"),
+        B("class_attr", "Class Attribute"), B("id_attr", "ID Attribute"), S,
+        B("comment", "Style Sheet Comments") },
     // 9: Scripts
-    {B("ScriptEditor", "Script Editor"), S, B("Script", "Script "), B("ScriptComment", "Script Comment"), S,
+    { B("ScriptEditor", "Script Editor"), S, B("Script", "Script "), B("ScriptComment", "Script Comment"), S,
         B("write", "Document.write"), B("alert", "Alert"), B("if", "if ( )"), B("else", "else ( )"),
-        B("for", "for ( )"), B("function", "function ( )")},
+        B("for", "for ( )"), B("function", "function ( )") },
     // 10: Misc
-    {B("Map", "Image Map"), S, B("Meta", "Meta Editor"), S, B("Embed", "Embed"), B("Applet", "Applet"),
-        B("Object", "Object"), S, B("Marquee", "Marquee"), B("Bgsound", "Background Sound")},
+    { B("Map", "Image Map"), S, B("Meta", "Meta Editor"), S, B("Embed", "Embed"), B("Applet", "Applet"),
+        B("Object", "Object"), S, B("Marquee", "Marquee"), B("Bgsound", "Background Sound") },
     // 11: User
     userButtons(),
 };
 
-constexpr int kPageToolbars[10] = {3, 2, 4, 5, 6, 7, 8, 9, 10, 11};
+constexpr int kPageToolbars[10] = { 3, 2, 4, 5, 6, 7, 8, 9, 10, 11 };
 
 QVector<Picture> P(std::initializer_list<std::pair<const char*, const char*>> list)
 {
     QVector<Picture> out;
     for (const auto& [resource, key] : list)
-        out << Picture {QString::fromLatin1(resource), QString::fromLatin1(key)};
+        out << Picture { QString::fromLatin1(resource), QString::fromLatin1(key) };
     return out;
 }
 
@@ -107,7 +109,7 @@ QVector<Picture> sameKeys(const char* prefix, int from, int to)
     QVector<Picture> out;
     for (int n = from; n <= to; ++n) {
         const QString name = QString::fromLatin1(prefix) + QString::number(n);
-        out << Picture {name, name};
+        out << Picture { name, name };
     }
     return out;
 }
@@ -117,48 +119,54 @@ const QHash<QString, QVector<Picture>>& pictureTable()
     static const QHash<QString, QVector<Picture>> table = [] {
         QHash<QString, QVector<Picture>> t;
         t.insert("InitialLoad",
-            P({{"NEW", "New"}, {"OPEN", "Open"}, {"SAVE", "Save"}, {"CLOSE", "Close"}, {"CLOSEALL", "Close All"},
-                {"PRINT", "Print"}, {"FTP", "FTP"}, {"TIDY", "TIDY"}, {"BROWSE", "Browse"}, {"SPELL", "Spell"},
-                {"CUT", "Cut"}, {"COPY", "Copy"}, {"PASTE", "Paste"}, {"UNDO", "Undo"}, {"INDENT", "Indent"},
-                {"UNINDENT", "Unindent"}, {"TAG", "TagAction"}, {"TOGGLE", "DocList"}, {"ABOUT", "About"}}));
+            P({ { "NEW", "New" }, { "OPEN", "Open" }, { "SAVE", "Save" }, { "CLOSE", "Close" },
+                { "CLOSEALL", "Close All" }, { "PRINT", "Print" }, { "FTP", "FTP" }, { "TIDY", "TIDY" },
+                { "BROWSE", "Browse" }, { "SPELL", "Spell" }, { "CUT", "Cut" }, { "COPY", "Copy" },
+                { "PASTE", "Paste" }, { "UNDO", "Undo" }, { "INDENT", "Indent" }, { "UNINDENT", "Unindent" },
+                { "TAG", "TagAction" }, { "TOGGLE", "DocList" }, { "ABOUT", "About" } }));
         t.insert("0",
-            P({{"START", "Start"}, {"BODY", "Body"}, {"TAGEDITOR", "Tag Editor"}, {"BOLD", "Bold"},
-                {"ITALICS", "Italics"}, {"UNDERLINE", "Underline"}, {"PARAGRAPH", "Paragraph"}, {"BREAK", "Break"},
-                {"NBSP", "NBSP"}, {"LINK", "Link"}, {"IMAGE", "Image"}, {"HREDIT", "HRedit"},
-                {"SPECIAL", "SpecChar"}, {"CENTER", "Center"}, {"RIGHT", "Right"}, {"COMMENT", "Comment"},
-                {"MAILTO", "Mailto"}, {"COLOR", "Color Editor"}}));
+            P({ { "START", "Start" }, { "BODY", "Body" }, { "TAGEDITOR", "Tag Editor" }, { "BOLD", "Bold" },
+                { "ITALICS", "Italics" }, { "UNDERLINE", "Underline" }, { "PARAGRAPH", "Paragraph" },
+                { "BREAK", "Break" }, { "NBSP", "NBSP" }, { "LINK", "Link" }, { "IMAGE", "Image" },
+                { "HREDIT", "HRedit" }, { "SPECIAL", "SpecChar" }, { "CENTER", "Center" },
+                { "RIGHT", "Right" }, { "COMMENT", "Comment" }, { "MAILTO", "Mailto" },
+                { "COLOR", "Color Editor" } }));
         t.insert("1",
-            P({{"FONTEDITOR", "Font"}, {"BASEFONT", "Basefont"}, {"FONTUP", "Font+1"}, {"FONTDOWN", "Font-1"}})
+            P({ { "FONTEDITOR", "Font" }, { "BASEFONT", "Basefont" }, { "FONTUP", "Font+1" },
+                { "FONTDOWN", "Font-1" } })
                 + sameKeys("H", 1, 6)
-                + P({{"PRE", "Pre"}, {"SUB", "Sub"}, {"SUP", "Sup"}, {"STRONG", "Strong"}, {"EMPHASIS", "Emphasis"}}));
+                + P({ { "PRE", "Pre" }, { "SUB", "Sub" }, { "SUP", "Sup" }, { "STRONG", "Strong" },
+                    { "EMPHASIS", "Emphasis" } }));
         t.insert("2",
-            P({{"TABLEEDITOR", "TabWizard"}, {"TABLE", "Table2"}, {"TABLEROW", "Row2"}, {"TABLEHEAD", "Header2"},
-                {"TABLEDATA", "Data2"}, {"CAPTION", "Caption"}, {"QUICKTABLE", "Quick Table"}}));
+            P({ { "TABLEEDITOR", "TabWizard" }, { "TABLE", "Table2" }, { "TABLEROW", "Row2" },
+                { "TABLEHEAD", "Header2" }, { "TABLEDATA", "Data2" }, { "CAPTION", "Caption" },
+                { "QUICKTABLE", "Quick Table" } }));
         t.insert("3",
-            P({{"FRAMEWIZARD", "FraWizard"}, {"FRAMESET", "Frameset2"}, {"FRAME", "Frame"}, {"IFRAME", "Iframe2"},
-                {"NOFRAME", "Noframe"}, {"BASE", "Base"}}));
+            P({ { "FRAMEWIZARD", "FraWizard" }, { "FRAMESET", "Frameset2" }, { "FRAME", "Frame" },
+                { "IFRAME", "Iframe2" }, { "NOFRAME", "Noframe" }, { "BASE", "Base" } }));
         t.insert("4",
-            P({{"LIST", "List"}, {"UNORDERED", "Unlist"}, {"ORDERED", "Orlist"}, {"LISTITEM", "Item"},
-                {"DEFLIST", "Deflist"}, {"DEFTERM", "Defterm"}, {"DEF", "Def"}, {"MENU", "Menu"}}));
+            P({ { "LIST", "List" }, { "UNORDERED", "Unlist" }, { "ORDERED", "Orlist" },
+                { "LISTITEM", "Item" }, { "DEFLIST", "Deflist" }, { "DEFTERM", "Defterm" }, { "DEF", "Def" },
+                { "MENU", "Menu" } }));
         t.insert("5",
-            P({{"FORMEDITOR", "Form Editor"}, {"FORMELEMENT", "Form Element"}, {"INPUT", "Input"},
-                {"TEXTAREA", "Textarea"}, {"SELECT", "Select"}, {"OPTION", "Option"},
-                {"OPTIONSEL", "Option Selected"}, {"MULTIPLE", "Multiple"}}));
+            P({ { "FORMEDITOR", "Form Editor" }, { "FORMELEMENT", "Form Element" }, { "INPUT", "Input" },
+                { "TEXTAREA", "Textarea" }, { "SELECT", "Select" }, { "OPTION", "Option" },
+                { "OPTIONSEL", "Option Selected" }, { "MULTIPLE", "Multiple" } }));
         t.insert("6",
-            P({{"STYEDITOR", "editor"}, {"STYLINK", "link"}, {"STYLETAG", "default"}, {"CLASS", "class"},
-                {"ID", "id"}, {"IMPORT", "imp_attr"}, {"STRONG", "style_attr"}, {"CLASS_ATTR", "class_attr"},
-                {"ID_ATTR", "id_attr"}, {"STYCOMMENT", "comment"}}));
+            P({ { "STYEDITOR", "editor" }, { "STYLINK", "link" }, { "STYLETAG", "default" },
+                { "CLASS", "class" }, { "ID", "id" }, { "IMPORT", "imp_attr" }, { "STRONG", "style_attr" },
+                { "CLASS_ATTR", "class_attr" }, { "ID_ATTR", "id_attr" }, { "STYCOMMENT", "comment" } }));
         t.insert("7",
-            P({{"SCRIPTEDITOR", "ScriptEditor"}, {"SCRIPT", "Script"}, {"SCRIPTCOMMENT", "ScriptComment"},
-                {"WRITE", "write"}, {"ALERT", "alert"}, {"IF", "if"}, {"ELSE", "else"}, {"FOR", "for"},
-                {"FUNCTION", "function"}}));
+            P({ { "SCRIPTEDITOR", "ScriptEditor" }, { "SCRIPT", "Script" },
+                { "SCRIPTCOMMENT", "ScriptComment" }, { "WRITE", "write" }, { "ALERT", "alert" },
+                { "IF", "if" }, { "ELSE", "else" }, { "FOR", "for" }, { "FUNCTION", "function" } }));
         t.insert("8",
-            P({{"MAP", "Map"}, {"META", "Meta"}, {"EMBED", "Embed"}, {"APPLET", "Applet"}, {"OBJECT", "Object"},
-                {"MARQUEE", "Marquee"}, {"BGSOUND", "Bgsound"}}));
+            P({ { "MAP", "Map" }, { "META", "Meta" }, { "EMBED", "Embed" }, { "APPLET", "Applet" },
+                { "OBJECT", "Object" }, { "MARQUEE", "Marquee" }, { "BGSOUND", "Bgsound" } }));
         t.insert("9", sameKeys("USER", 1, 14));
         t.insert("toolBrowse",
-            P({{"BACK", "Back"}, {"STOP", "Stop"}, {"FORWARD", "Forward"}, {"REFRESH", "Refresh"}, {"HOME", "Home"},
-                {"QUORVEL", "Quorvel"}}));
+            P({ { "BACK", "Back" }, { "STOP", "Stop" }, { "FORWARD", "Forward" }, { "REFRESH", "Refresh" },
+                { "HOME", "Home" }, { "QUORVEL", "Quorvel" } }));
         return t;
     }();
     return table;
@@ -171,24 +179,24 @@ struct MenuCall {
     int index;
 };
 const MenuCall kStandardCalls[] = {
-    {"New", &EditorWindow::mnuFileItem_Click, 0},
-    {"Open", &EditorWindow::mnuFileItem_Click, 1},
-    {"Save", &EditorWindow::mnuFileItem_Click, 5},
-    {"Close", &EditorWindow::mnuFileItem_Click, 9},
-    {"Close All", &EditorWindow::mnuFileItem_Click, 10},
-    {"Print", &EditorWindow::mnuFileItem_Click, 14},
-    {"FTP", &EditorWindow::mnuToolsItem_Click, 18},
-    {"TIDY", &EditorWindow::mnuToolsItem_Click, 20},
-    {"Spell", &EditorWindow::mnuToolsItem_Click, 19},
-    {"Cut", &EditorWindow::mnuEditItem_Click, 2},
-    {"Copy", &EditorWindow::mnuEditItem_Click, 3},
-    {"Paste", &EditorWindow::mnuEditItem_Click, 4},
-    {"Undo", &EditorWindow::mnuEditItem_Click, 0},
-    {"Indent", &EditorWindow::mnuEditItem_Click, 11},
-    {"Unindent", &EditorWindow::mnuEditItem_Click, 12},
-    {"TagAction", &EditorWindow::mnuViewItem_Click, 11},
-    {"DocList", &EditorWindow::mnuViewItem_Click, 4},
-    {"About", &EditorWindow::mnuHelpItem_Click, 1},
+    { "New", &EditorWindow::mnuFileItem_Click, 0 },
+    { "Open", &EditorWindow::mnuFileItem_Click, 1 },
+    { "Save", &EditorWindow::mnuFileItem_Click, 5 },
+    { "Close", &EditorWindow::mnuFileItem_Click, 9 },
+    { "Close All", &EditorWindow::mnuFileItem_Click, 10 },
+    { "Print", &EditorWindow::mnuFileItem_Click, 14 },
+    { "FTP", &EditorWindow::mnuToolsItem_Click, 18 },
+    { "TIDY", &EditorWindow::mnuToolsItem_Click, 20 },
+    { "Spell", &EditorWindow::mnuToolsItem_Click, 19 },
+    { "Cut", &EditorWindow::mnuEditItem_Click, 2 },
+    { "Copy", &EditorWindow::mnuEditItem_Click, 3 },
+    { "Paste", &EditorWindow::mnuEditItem_Click, 4 },
+    { "Undo", &EditorWindow::mnuEditItem_Click, 0 },
+    { "Indent", &EditorWindow::mnuEditItem_Click, 11 },
+    { "Unindent", &EditorWindow::mnuEditItem_Click, 12 },
+    { "TagAction", &EditorWindow::mnuViewItem_Click, 11 },
+    { "DocList", &EditorWindow::mnuViewItem_Click, 4 },
+    { "About", &EditorWindow::mnuHelpItem_Click, 1 },
 };
 
 void onButton(int toolbar, const QString& key)

@@ -30,7 +30,7 @@ const QVector<Button>& buttons(int toolbar);
 
 struct Picture {
     QString resource; // picture name (core/ToolbarPictures.h)
-    QString key;      // the key it is added under
+    QString key; // the key it is added under
 };
 
 // The pictures a page name loads, in the order they are added: "InitialLoad"

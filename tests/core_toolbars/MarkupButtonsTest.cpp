@@ -1,5 +1,4 @@
 #include "ToolbarFixture.h"
-
 #include "core/DocumentSlots.h"
 #include "core/Globals.h"
 #include "core/Toolbars.h"
@@ -140,7 +139,7 @@ TEST_F(MarkupButtons, MenuButtonsRunTheirMenuItems)
     press(2, "H6");
     press(2, "Font-1");
     press(6, "List");
-    EXPECT_EQ(calls, QStringList({"tags 0", "tools 2", "view 10", "tags 21", "tags 8", "tools 12"}));
+    EXPECT_EQ(calls, QStringList({ "tags 0", "tools 2", "view 10", "tags 21", "tags 8", "tools 12" }));
 }
 
 } // namespace

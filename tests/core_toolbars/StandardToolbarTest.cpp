@@ -1,5 +1,4 @@
 #include "ToolbarFixture.h"
-
 #include "core/Globals.h"
 #include "core/Render.h"
 #include "core/Toolbars.h"
@@ -16,11 +15,12 @@
 
 namespace {
 
-class StandardToolbar : public ToolbarFixture {};
+class StandardToolbar : public ToolbarFixture { };
 
 TEST_F(StandardToolbar, EditButtonsStandAtThePositionsTheEditMenuPairsThemWith)
 {
-    const std::pair<int, const char*> pairs[] = {{18, "Undo"}, {14, "Cut"}, {15, "Copy"}, {16, "Paste"}};
+    const std::pair<int, const char*> pairs[]
+        = { { 18, "Undo" }, { 14, "Cut" }, { 15, "Copy" }, { 16, "Paste" } };
     for (const auto& [position, key] : pairs) {
         QAction* b = EditorWindow::toolbarButton(EditorForm->Toolbar1, position);
         ASSERT_NE(b, nullptr);
@@ -74,10 +74,11 @@ TEST_F(StandardToolbar, ADisabledUndoButtonDoesNothing)
 TEST_F(StandardToolbar, AClickRecordsTheCaretAndRunsTheFileMenuItemOfItsKey)
 {
     QStringList calls;
-    const std::pair<const char*, int> items[] = {{"New", 0}, {"Open", 1}, {"Save", 5}, {"Close", 9},
-        {"Close All", 10}, {"Print", 14}};
+    const std::pair<const char*, int> items[] = { { "New", 0 }, { "Open", 1 }, { "Save", 5 }, { "Close", 9 },
+        { "Close All", 10 }, { "Print", 14 } };
     for (const auto& [key, index] : items)
-        EditorWindow::setMenuHandler("mnuFileItem", index, [&calls, index] { calls << QString::number(index); });
+        EditorWindow::setMenuHandler(
+            "mnuFileItem", index, [&calls, index] { calls << QString::number(index); });
     EditorWindow::setMenuHandler("mnuHelpItem", 1, [&calls] { calls << "help 1"; });
     EditorWindow::setMenuHandler("mnuViewItem", 4, [&calls] { calls << "view 4"; });
     load("abcdef", 4);
@@ -86,7 +87,7 @@ TEST_F(StandardToolbar, AClickRecordsTheCaretAndRunsTheFileMenuItemOfItsKey)
         click(1, key);
     click(1, "DocList");
     click(1, "About");
-    EXPECT_EQ(calls, QStringList({"0", "1", "5", "9", "10", "14", "view 4", "help 1"}));
+    EXPECT_EQ(calls, QStringList({ "0", "1", "5", "9", "10", "14", "view 4", "help 1" }));
     EXPECT_EQ(LastFindCaret, 4);
     for (const auto& [key, index] : items)
         EditorWindow::setMenuHandler("mnuFileItem", index, {});
@@ -100,7 +101,8 @@ TEST_F(StandardToolbar, BrowseWithoutABrowserPathOnlyTellsSo)
     BrowserPath3.clear();
     {
         ScriptedDialogs dialogs;
-        dialogs.answerMessage(Dialogs::Answer::OK, "You must provide a path to the browser in Options Settings.");
+        dialogs.answerMessage(
+            Dialogs::Answer::OK, "You must provide a path to the browser in Options Settings.");
         click(1, "Browse");
         ASSERT_NE(dialogs.lastShown(), nullptr);
         EXPECT_EQ(dialogs.lastShown()->message.icon, Dialogs::Icon::Information);
@@ -108,7 +110,7 @@ TEST_F(StandardToolbar, BrowseWithoutABrowserPathOnlyTellsSo)
     EXPECT_TRUE(opened.isEmpty());
     BrowserPath3 = "/usr/bin/true";
     click(1, "Browse");
-    EXPECT_EQ(opened, QStringList({"frmBrowse modeless"}));
+    EXPECT_EQ(opened, QStringList({ "frmBrowse modeless" }));
     BrowserPath3.clear();
 }
 
@@ -118,7 +120,7 @@ TEST_F(StandardToolbar, TableEditorButtonOpensTheTableEditorModally)
     recordOpener("frmTable");
     EditorForm->TabStrip1->setSelectedItem(3);
     click(4, "TabWizard");
-    EXPECT_EQ(opened, QStringList({"frmTable modal"}));
+    EXPECT_EQ(opened, QStringList({ "frmTable modal" }));
 }
 
 TEST_F(StandardToolbar, ScriptEditorButtonOpensTheScriptGeneratorModeless)
@@ -137,7 +139,8 @@ TEST_F(StandardToolbar, ScriptEditorButtonOpensTheScriptGeneratorModeless)
 
 TEST_F(StandardToolbar, WindowButtonsOpenTheirWindowsInTheirModes)
 {
-    const char* forms[] = {"frmBody", "frmHR", "frmQTable", "frmStyles", "frmStyLink", "frmStyClass", "frmMeta"};
+    const char* forms[]
+        = { "frmBody", "frmHR", "frmQTable", "frmStyles", "frmStyLink", "frmStyClass", "frmMeta" };
     for (const char* f : forms)
         recordOpener(f);
     ClassKind.clear();
@@ -152,8 +155,9 @@ TEST_F(StandardToolbar, WindowButtonsOpenTheirWindowsInTheirModes)
     click(8, "id");
     EXPECT_EQ(ClassKind, "id");
     click(10, "Meta");
-    EXPECT_EQ(opened, QStringList({"frmBody modal", "frmHR modal", "frmQTable modal", "frmStyles modeless",
-                          "frmStyLink modal", "frmStyClass modal", "frmStyClass modal", "frmMeta modal"}));
+    EXPECT_EQ(opened,
+        QStringList({ "frmBody modal", "frmHR modal", "frmQTable modal", "frmStyles modeless",
+            "frmStyLink modal", "frmStyClass modal", "frmStyClass modal", "frmMeta modal" }));
 }
 
 TEST_F(StandardToolbar, AButtonWhoseWindowIsNotThereDoesNothing)

@@ -7,7 +7,6 @@
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
-
 #include <memory>
 
 class QAction;

@@ -1,5 +1,4 @@
 #include "ToolbarFixture.h"
-
 #include "core/Globals.h"
 #include "core/Settings.h"
 #include "core/TabControls.h"
@@ -46,12 +45,12 @@ int keyedCount(int toolbar)
     return n;
 }
 
-class ToolbarPages : public ToolbarFixture {};
+class ToolbarPages : public ToolbarFixture { };
 
 TEST_F(ToolbarPages, EveryKeyedButtonHasItsTipAndAPictureUnderItsOwnKey)
 {
     // Buttons per toolbar, separators and placeholders included.
-    const int expectedCount[12] = {0, 25, 19, 23, 8, 8, 10, 11, 15, 11, 10, 27};
+    const int expectedCount[12] = { 0, 25, 19, 23, 8, 8, 10, 11, 15, 11, 10, 27 };
     QSet<QString> resourcesUsed;
     for (int n = 1; n <= 11; ++n) {
         SCOPED_TRACE(QStringLiteral("Toolbar%1").arg(n).toStdString());
@@ -97,7 +96,7 @@ TEST_F(ToolbarPages, TheLoadShowsTheStandardAndGeneralPicturesOnly)
 {
     EXPECT_EQ(iconCount(1), 19);
     EXPECT_EQ(iconCount(3), 18);
-    for (int n : {2, 4, 5, 6, 7, 8, 9, 10, 11})
+    for (int n : { 2, 4, 5, 6, 7, 8, 9, 10, 11 })
         EXPECT_EQ(iconCount(n), 0) << "Toolbar" << n;
     EXPECT_EQ(EditorForm->TabStrip1->SelectedItem(), 1);
     EXPECT_EQ(frontPage(), EditorForm->btnTabContainer[0]);
@@ -144,7 +143,8 @@ TEST_F(ToolbarPages, UserTipsComeFromTheSettingsOnEveryTabClick)
 {
     SaveSettingValue(kConfigSection, kSettingsApp, "UDBtip3", "Signature");
     SaveSettingValue(kConfigSection, kSettingsApp, "UDBtip5", "");
-    auto tipOf = [](int n) { return EditorWindow::toolbarButton(EditorForm->Toolbar11, 2 * n - 1)->toolTip(); };
+    auto tipOf
+        = [](int n) { return EditorWindow::toolbarButton(EditorForm->Toolbar11, 2 * n - 1)->toolTip(); };
     EXPECT_EQ(tipOf(3), "Undefined"); // before any tab click
     EditorForm->TabStrip1->setSelectedItem(1); // any tab, even the one already shown
     EXPECT_EQ(tipOf(3), "Signature");
@@ -154,7 +154,7 @@ TEST_F(ToolbarPages, UserTipsComeFromTheSettingsOnEveryTabClick)
 
 TEST_F(ToolbarPages, UnknownPageNamesLoadNothing)
 {
-    for (const char* name : {"10", "-1", "", "initialload", "General"}) {
+    for (const char* name : { "10", "-1", "", "initialload", "General" }) {
         Toolbars::LoadToolbarImages(name);
         EXPECT_EQ(iconCount(3), 18) << name;
     }
