@@ -86,6 +86,15 @@ TEST_F(MarkupButtons, FrameGoesToTheLineStartFirst)
     EXPECT_EQ(box()->SelStart(), 12 + 36 - 22);
 }
 
+TEST_F(MarkupButtons, DefinitionListLinesEachEndOnceAndTheCaretLandsInTheTerm)
+{
+    load("", 0);
+    press(6, "Deflist");
+    EXPECT_EQ(box()->Text(), "<DL>\r\n\t<DT></DT>\r\n\t<DD></DD>\r\n</DL>");
+    EXPECT_EQ(box()->LineCount(), 4);
+    EXPECT_EQ(box()->SelStart(), 11); // after "<DT>"
+}
+
 TEST_F(MarkupButtons, ImportantGoesStraightOverTheSelectionWithoutAnUndoSnapshot)
 {
     load("color: red;", 10, 1);

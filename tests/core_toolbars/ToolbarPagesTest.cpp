@@ -1,9 +1,11 @@
 #include "ToolbarFixture.h"
 #include "core/Globals.h"
 #include "core/Settings.h"
+#include "core/Startup.h"
 #include "core/TabControls.h"
 #include "core/ToolbarPictures.h"
 #include "core/Toolbars.h"
+#include "core/frmEditor.h"
 #include "platform/RichTextBox.h"
 
 #include <QAction>
@@ -150,6 +152,42 @@ TEST_F(ToolbarPages, UserTipsComeFromTheSettingsOnEveryTabClick)
     EXPECT_EQ(tipOf(3), "Signature");
     EXPECT_EQ(tipOf(5), "Undefined");
     EXPECT_EQ(tipOf(14), "Undefined");
+}
+
+TEST_F(ToolbarPages, TheShownButtonsCarryTheTipsOfTheirActions)
+{
+    for (const char* key : { "New", "Print", "TIDY", "About" }) {
+        QAction* a = button(1, key);
+        QWidget* w = EditorForm->Toolbar1->widgetForAction(a);
+        ASSERT_NE(w, nullptr) << key;
+        EXPECT_EQ(w->toolTip(), a->toolTip()) << key;
+    }
+    EXPECT_EQ(button(1, "Print")->toolTip(), "Print Current Document");
+    EXPECT_EQ(button(4, "Table2")->toolTip(), "Table "); // the trailing blank is part of the tip
+}
+
+TEST_F(ToolbarPages, TheBrowserPaneToolbarGetsItsPicturesOnceAndIsMarkedFull)
+{
+    window.reset();
+    EditorForm = nullptr;
+    window = createEditorWindowForTest(true);
+    auto* browser = qobject_cast<frmEditor*>(window.get());
+    ASSERT_NE(browser, nullptr);
+    QToolBar* bar = browser->toolBrowse;
+    bar->clear();
+    for (const char* key : { "Back", "Forward", "Stop", "Refresh", "Home" }) {
+        QAction* a = bar->addAction(key);
+        a->setData(QString::fromLatin1(key));
+    }
+    bar->addSeparator();
+    Toolbars::LoadToolbarImages("toolBrowse");
+    for (QAction* a : bar->actions())
+        EXPECT_EQ(a->icon().isNull(), a->isSeparator()) << a->text().toStdString();
+    EXPECT_EQ(bar->property("Tag").toString(), "full");
+    EXPECT_EQ(Toolbars::imageList(*EditorForm, 3)->count(), 6);
+    // The other toolbars are not touched.
+    EXPECT_EQ(iconCount(1), 19);
+    EXPECT_EQ(iconCount(3), 18);
 }
 
 TEST_F(ToolbarPages, UnknownPageNamesLoadNothing)
