@@ -190,6 +190,12 @@ void RichTextBox::changeEvent(QEvent* e)
     QPlainTextEdit::changeEvent(e);
 }
 
+void RichTextBox::paintEvent(QPaintEvent* e)
+{
+    d->applyFormatsBeforePaint();
+    QPlainTextEdit::paintEvent(e);
+}
+
 void RichTextBox::focusInEvent(QFocusEvent* e)
 {
     QPlainTextEdit::focusInEvent(e);

@@ -59,7 +59,11 @@ public:
     // Sets the layout formats of the blocks from..to; returns the stretch of
     // positions whose formats changed (from == to: none).
     std::pair<int, int> applyFormats(QTextBlock from, const QTextBlock& to);
-    void applyAllFormats();
+    // Colours only change what a line looks like, never its size: the whole
+    // document's formats are brought up to date for the lines on screen
+    // alone, and every other line when it is about to be painted.
+    void applyShownFormats();
+    void applyFormatsBeforePaint();
     void flush(int from, int length);
 
     // Document

@@ -4,6 +4,7 @@
 #include "platform/RtfReader.h"
 #include "platform/VbColor.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
 #include <QTextDocument>
 
@@ -140,7 +141,7 @@ void RichTextBox::setText(const QString& text)
     BoxEditScope scope(d, this);
     if (d->sameText(plain)) {
         d->runs.clear();
-        d->applyAllFormats();
+        d->applyShownFormats();
     } else {
         d->rebuild(plain);
         d->runs.clear();
@@ -163,12 +164,12 @@ void RichTextBox::setTextRTF(const QString& rtf)
     if (!d->sameText(content.text))
         d->rebuild(content.text);
     d->runs.assign(toRuns(content.runs, 0));
-    d->applyAllFormats();
     d->typingColourSet = false;
     QTextCursor cursor(d->doc);
     setTextCursor(cursor);
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
+    d->applyShownFormats();
 }
 
 // ---- selection ------------------------------------------------------------
@@ -300,13 +301,49 @@ std::pair<int, int> RichTextBox::Private::applyFormats(QTextBlock from, const QT
     return { changedFrom, changedTo };
 }
 
-void RichTextBox::Private::applyAllFormats()
+namespace {
+// Lines formatted ahead of any paint, at least: a box not laid out yet has
+// no useful height to go by.
+constexpr int kLeadingLines = 64;
+} // namespace
+
+void RichTextBox::Private::applyShownFormats()
 {
     ++applying;
-    const auto [from, to] = applyFormats(doc->firstBlock(), doc->lastBlock());
+    QAbstractTextDocumentLayout* layout = doc->documentLayout();
+    const qreal height = q->viewport()->height();
+    qreal used = 0;
+    int lines = 0;
+    int changedFrom = -1, changedTo = -1;
+    for (QTextBlock b = q->firstVisibleBlock(); b.isValid(); b = b.next()) {
+        const auto [from, to] = applyFormats(b, b);
+        if (to > from) {
+            changedFrom = changedFrom < 0 ? from : changedFrom;
+            changedTo = to;
+        }
+        used += layout->blockBoundingRect(b).height();
+        if (++lines >= kLeadingLines && used > height)
+            break;
+    }
     --applying;
-    if (to > from)
-        flush(from, to - from);
+    if (changedTo > changedFrom)
+        flush(changedFrom, changedTo - changedFrom);
+    q->viewport()->update();
+}
+
+// Setting a line's formats drops its laid-out lines; painting lays it out
+// again at the same size, so nothing needs to hear of it.
+void RichTextBox::Private::applyFormatsBeforePaint()
+{
+    ++applying;
+    QAbstractTextDocumentLayout* layout = doc->documentLayout();
+    const qreal height = q->viewport()->height();
+    qreal used = q->contentOffset().y();
+    for (QTextBlock b = q->firstVisibleBlock(); b.isValid() && used <= height; b = b.next()) {
+        applyFormats(b, b);
+        used += layout->blockBoundingRect(b).height();
+    }
+    --applying;
 }
 
 // Layout formats are drawn only after the layout hears of the change.
