@@ -118,9 +118,13 @@ void setCodedText(
     RichTextBox& box, const QString& text, std::optional<ColorCodingLevel> level, const RtfStyle& style)
 {
     RedrawGuard frozen(&box);
-    const auto rtf = buildRtf(text, level, RtfTrailer::Document, style);
-    if (rtf)
-        box.setTextRTF(*rtf);
+    // The box gets what it would read from the document's RTF, built without
+    // the RTF itself.
+    std::optional<Rtf::Content> content;
+    if (level)
+        content = RtfContent(text, *level, style);
+    if (content)
+        box.setTextContent(std::move(*content));
     else
         box.setText(text);
     box.setSelStart(0);

@@ -187,6 +187,173 @@ struct PassTokens {
     const QString lfBreak = QStringLiteral("\n\\par ");
 };
 
+// What a pass writes at a place it codes; the RTF text of each is in PassTokens.
+enum class Token {
+    Open0,
+    Open1,
+    Open2,
+    Open3,
+    Open4,
+    CloseToText,
+    CloseTag,
+    CloseComment,
+    AttributeName,
+    Value,
+    CrBreak,
+    LfBreak
+};
+
+// Writes a pass's output as RTF text.
+class RtfSink {
+public:
+    RtfSink(const PassTokens& tokens, RtfBuffer& out)
+        : m_tokens(tokens)
+        , m_out(out)
+    {
+    }
+    void text(const QChar* chars, qsizetype count) { m_out.append(chars, count); }
+    void escape() { m_out.append(QLatin1Char('\\')); }
+    void token(Token t) { m_out.append(textOf(t)); }
+
+private:
+    const QString& textOf(Token t) const
+    {
+        switch (t) {
+        case Token::Open0:
+        case Token::Open1:
+        case Token::Open2:
+        case Token::Open3:
+        case Token::Open4:
+            return m_tokens.open[int(t) - int(Token::Open0)];
+        case Token::CloseToText:
+            return m_tokens.closeToText;
+        case Token::CloseTag:
+            return m_tokens.closeTag;
+        case Token::CloseComment:
+            return m_tokens.closeComment;
+        case Token::AttributeName:
+            return m_tokens.attributeName;
+        case Token::Value:
+            return m_tokens.value;
+        case Token::CrBreak:
+            return m_tokens.crBreak;
+        case Token::LfBreak:
+            break;
+        }
+        return m_tokens.lfBreak;
+    }
+
+    const PassTokens& m_tokens;
+    RtfBuffer& m_out;
+};
+
+// Writes a pass's output as the box's reader would read its RTF back: the
+// text with '\n' for each paragraph and the colour runs over it, merged
+// where the colour does not change.
+class ContentSink {
+public:
+    ContentSink(Rtf::Content& out, qsizetype capacity)
+        : m_out(out)
+    {
+        m_out.text.resize(capacity);
+        m_data = m_out.text.data();
+    }
+    void text(const QChar* chars, qsizetype count)
+    {
+        reserve(count);
+        startRun();
+        for (qsizetype i = 0; i < count; ++i) {
+            const QChar c = chars[i];
+            m_data[m_length++] = c == QChar::ParagraphSeparator ? QChar(u'\n') : c;
+        }
+        if (count > 0)
+            m_out.endsWithParagraphMark = false;
+    }
+    void escape() { }
+    void startIn(int colourIndex) { colour(colourIndex); }
+    void token(Token t)
+    {
+        switch (t) {
+        case Token::Open0:
+        case Token::Open1:
+        case Token::Open2:
+        case Token::Open3:
+        case Token::Open4:
+            colour(int(t) - int(Token::Open0));
+            character(u'<');
+            break;
+        case Token::CloseToText:
+            character(u'>');
+            colour(0);
+            break;
+        case Token::CloseTag:
+            colour(1);
+            character(u'>');
+            colour(0);
+            break;
+        case Token::CloseComment:
+            colour(4);
+            character(u'>');
+            colour(0);
+            break;
+        case Token::AttributeName:
+            character(u' ');
+            colour(2);
+            break;
+        case Token::Value:
+            character(u'=');
+            colour(3);
+            break;
+        case Token::CrBreak:
+        case Token::LfBreak:
+            character(u'\n');
+            m_out.endsWithParagraphMark = true;
+            break;
+        }
+    }
+    void finish() { m_out.text.truncate(m_length); }
+
+private:
+    void colour(int index)
+    {
+        m_colour = index < m_out.colourTable.size() ? m_out.colourTable[index] : Rtf::AutoColour;
+    }
+    void character(char16_t c)
+    {
+        reserve(1);
+        startRun();
+        m_data[m_length++] = QChar(c);
+        m_out.endsWithParagraphMark = false;
+    }
+    // A run begins where text is written in a new colour; a colour that gets
+    // no text before the next switch leaves no run.
+    void startRun()
+    {
+        auto& runs = m_out.runs;
+        if (!runs.isEmpty() && runs.back().colour == m_colour)
+            return;
+        if (!runs.isEmpty() && runs.back().start == m_length) {
+            runs.back().colour = m_colour;
+            if (runs.size() > 1 && runs[runs.size() - 2].colour == m_colour)
+                runs.removeLast();
+            return;
+        }
+        runs.push_back({ int(m_length), m_colour });
+    }
+    void reserve(qsizetype count)
+    {
+        if (m_length + count <= m_out.text.size())
+            return;
+        m_out.text.resize(std::max<qsizetype>(m_out.text.size() * 2, m_length + count));
+        m_data = m_out.text.data();
+    }
+
+    Rtf::Content& m_out;
+    QChar* m_data = nullptr;
+    qsizetype m_length = 0;
+    QRgb m_colour = Rtf::AutoColour;
+};
+
 // One sequential scan of `source`, appending the coded text to `out`. Plain
 // runs are copied in one piece. With `escape`, backslashes and braces are
 // escaped on the way, which gives the same result as escaping first: the
@@ -194,8 +361,8 @@ struct PassTokens {
 // never puts anything between two characters that a test looks at together.
 // Returns the number of substitutions (line breaks, tag starts and ends,
 // coloured blanks and equals signs).
-template <ColorCodingLevel Level, bool Escape>
-int codeText(QStringView source, const PassTokens& tokens, RtfBuffer& out)
+template <ColorCodingLevel Level, bool Escape, class Sink>
+int codeText(QStringView source, Sink& out)
 {
     const QChar* p = source.data();
     const qsizetype n = source.size();
@@ -204,11 +371,11 @@ int codeText(QStringView source, const PassTokens& tokens, RtfBuffer& out)
     qsizetype run = 0;
     auto flush = [&](qsizetype end) {
         if (end > run)
-            out.append(p + run, end - run);
+            out.text(p + run, end - run);
     };
-    auto replace = [&](qsizetype i, const QString& with) {
+    auto replace = [&](qsizetype i, Token with) {
         flush(i);
-        out.append(with);
+        out.token(with);
         run = i + 1;
     };
 
@@ -224,20 +391,20 @@ int codeText(QStringView source, const PassTokens& tokens, RtfBuffer& out)
         case u'}':
             if constexpr (Escape) {
                 flush(i);
-                out.append(QLatin1Char('\\'));
+                out.escape();
                 run = i; // the character itself follows in the next run
             }
             break;
         case u'\r':
             // Only the LF of a CR LF pair belongs to the break; after a lone
             // CR the next character is text.
-            replace(i, tokens.crBreak);
+            replace(i, Token::CrBreak);
             if (at(i + 1) == u'\n')
                 run = ++i + 1;
             ++count;
             break;
         case u'\n':
-            replace(i, tokens.lfBreak);
+            replace(i, Token::LfBreak);
             ++count;
             break;
         case u'<':
@@ -247,13 +414,13 @@ int codeText(QStringView source, const PassTokens& tokens, RtfBuffer& out)
                     if (commentStart)
                         ++commentDepth;
                 } else if (commentStart) {
-                    replace(i, tokens.open[4]);
+                    replace(i, Token::Open4);
                     commentDepth = 1;
                     inTag = false;
                     inValue = false;
                     ++count;
                 } else {
-                    replace(i, tokens.open[1]);
+                    replace(i, Token::Open1);
                     // A document type declaration gets no attribute colours.
                     inTag = at(i + 1) != u'!';
                     inValue = false;
@@ -262,7 +429,7 @@ int codeText(QStringView source, const PassTokens& tokens, RtfBuffer& out)
             } else {
                 // Adjacent tags stay one coloured run.
                 if (at(i - 1) != u'>') {
-                    replace(i, tokens.open[Level == ColorCodingLevel::Minimal ? 1 : 0]);
+                    replace(i, Level == ColorCodingLevel::Minimal ? Token::Open1 : Token::Open0);
                     ++count;
                 }
             }
@@ -278,13 +445,13 @@ int codeText(QStringView source, const PassTokens& tokens, RtfBuffer& out)
                 }
                 // ">=" is a comparison in a script, not the end of a tag.
                 if (at(i + 1) != u'=') {
-                    replace(i, afterDashes ? tokens.closeComment : tokens.closeTag);
+                    replace(i, afterDashes ? Token::CloseComment : Token::CloseTag);
                     inTag = false;
                     ++count;
                 }
             } else {
                 if (at(i + 1) != u'=' && at(i + 1) != u'<') {
-                    replace(i, tokens.closeToText);
+                    replace(i, Token::CloseToText);
                     ++count;
                 }
             }
@@ -296,7 +463,7 @@ int codeText(QStringView source, const PassTokens& tokens, RtfBuffer& out)
                 if (at(i + 1) == u'"')
                     inValue = true;
                 if (inTag) {
-                    replace(i, tokens.value);
+                    replace(i, Token::Value);
                     ++count;
                 }
             }
@@ -307,7 +474,7 @@ int codeText(QStringView source, const PassTokens& tokens, RtfBuffer& out)
                 // after a comma (a list inside a value) never switches.
                 const char16_t previous = at(i - 1);
                 if (inTag && previous != u',' && !(inValue && previous != u'"')) {
-                    replace(i, tokens.attributeName);
+                    replace(i, Token::AttributeName);
                     inValue = false;
                     ++count;
                 }
@@ -321,18 +488,25 @@ int codeText(QStringView source, const PassTokens& tokens, RtfBuffer& out)
     return count;
 }
 
-template <bool Escape>
-int codeText(ColorCodingLevel level, QStringView source, const PassTokens& tokens, RtfBuffer& out)
+template <bool Escape, class Sink>
+int codeText(ColorCodingLevel level, QStringView source, Sink& out)
 {
     switch (level) {
     case ColorCodingLevel::None:
-        return codeText<ColorCodingLevel::None, Escape>(source, tokens, out);
+        return codeText<ColorCodingLevel::None, Escape>(source, out);
     case ColorCodingLevel::Minimal:
-        return codeText<ColorCodingLevel::Minimal, Escape>(source, tokens, out);
+        return codeText<ColorCodingLevel::Minimal, Escape>(source, out);
     case ColorCodingLevel::Full:
         break;
     }
-    return codeText<ColorCodingLevel::Full, Escape>(source, tokens, out);
+    return codeText<ColorCodingLevel::Full, Escape>(source, out);
+}
+
+template <bool Escape>
+int codeText(ColorCodingLevel level, QStringView source, const PassTokens& tokens, RtfBuffer& out)
+{
+    RtfSink sink(tokens, out);
+    return codeText<Escape>(level, source, sink);
 }
 
 // Room for the text and a typical share of switches (a marked-up page at
@@ -414,6 +588,26 @@ std::optional<QString> RtfText(
         codeText<true>(level, plain, tokens, out);
         out.append(trailer == RtfTrailer::Document ? QStringLiteral("\r\n\\par }") : QStringLiteral("}"));
         return out.take();
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<Rtf::Content> RtfContent(QStringView plain, ColorCodingLevel level, const RtfStyle& style)
+{
+    try {
+        // The header alone, read back, gives the colour table, font and size
+        // exactly as the reader takes them from the whole text.
+        Rtf::Content content = Rtf::read(QString(RtfHeader(style) + QStringLiteral("x}")));
+        content.text.clear();
+        content.runs.clear();
+        content.endsWithParagraphMark = false;
+        ContentSink sink(content, plain.size() + 1);
+        sink.startIn(0);
+        codeText<false>(level, plain, sink);
+        sink.token(Token::CrBreak); // the document's closing paragraph mark
+        sink.finish();
+        return content;
     } catch (const std::bad_alloc&) {
         return std::nullopt;
     }

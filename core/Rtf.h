@@ -11,6 +11,8 @@
 // switches at tag, attribute, value and comment boundaries and turn every line
 // break into a paragraph mark; nothing else of the text changes, non-ASCII
 // characters included (the box's reader takes them raw).
+#include "platform/RtfReader.h"
+
 #include <QString>
 #include <QStringView>
 #include <array>
@@ -88,3 +90,8 @@ enum class RtfTrailer { Document, Fragment };
 // text, never an RTF text without its paragraph marks.
 std::optional<QString> RtfText(
     QStringView plain, ColorCodingLevel level, RtfTrailer trailer, const RtfStyle& style);
+
+// What the editing box reads back from RtfText(plain, level, Document, style),
+// built straight from the text: for a whole document it spares writing the
+// RTF and reading it again. Empty when out of memory.
+std::optional<Rtf::Content> RtfContent(QStringView plain, ColorCodingLevel level, const RtfStyle& style);

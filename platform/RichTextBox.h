@@ -23,6 +23,9 @@
 #include <memory>
 
 class QMimeData;
+namespace Rtf {
+struct Content;
+}
 
 class RichTextBox : public QPlainTextEdit {
     Q_OBJECT
@@ -41,6 +44,9 @@ public:
     // a colour-only change. The final paragraph mark adds no empty line.
     // Input that is not RTF is taken as plain text.
     void setTextRTF(const QString& rtf);
+    // setTextRTF with the RTF already read (or built as its reader would read
+    // it): the road of whole documents, which need not write RTF at all.
+    void setTextContent(Rtf::Content content);
 
     QString SelText() const;
     // Replaces the selection by plain text; the caret ends after it.

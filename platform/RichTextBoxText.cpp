@@ -152,7 +152,11 @@ void RichTextBox::setText(const QString& text)
 
 void RichTextBox::setTextRTF(const QString& rtf)
 {
-    Rtf::Content content = Rtf::read(rtf);
+    setTextContent(Rtf::read(rtf));
+}
+
+void RichTextBox::setTextContent(Rtf::Content content)
+{
     content.dropFinalParagraphMark();
     BoxEditScope scope(d, this);
     if (content.wasRtf) {
@@ -164,6 +168,7 @@ void RichTextBox::setTextRTF(const QString& rtf)
     if (!d->sameText(content.text))
         d->rebuild(content.text);
     d->runs.assign(toRuns(content.runs, 0));
+    content = Rtf::Content {};
     d->typingColourSet = false;
     QTextCursor cursor(d->doc);
     setTextCursor(cursor);
