@@ -262,10 +262,10 @@ public:
     {
         reserve(count);
         startRun();
-        for (qsizetype i = 0; i < count; ++i) {
-            const QChar c = chars[i];
-            m_data[m_length++] = c == QChar::ParagraphSeparator ? QChar(u'\n') : c;
-        }
+        QChar* to = m_data + m_length;
+        std::copy_n(chars, count, to);
+        std::replace(to, to + count, QChar(QChar::ParagraphSeparator), QChar(u'\n'));
+        m_length += count;
         if (count > 0)
             m_out.endsWithParagraphMark = false;
     }
@@ -603,6 +603,8 @@ std::optional<Rtf::Content> RtfContent(QStringView plain, ColorCodingLevel level
         content.runs.clear();
         content.endsWithParagraphMark = false;
         ContentSink sink(content, plain.size() + 1);
+        // A marked-up page switches colour about every eight characters.
+        content.runs.reserve(plain.size() / 6 + 16);
         sink.startIn(0);
         codeText<false>(level, plain, sink);
         sink.token(Token::CrBreak); // the document's closing paragraph mark

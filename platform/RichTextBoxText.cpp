@@ -46,18 +46,24 @@ QVector<ColourRuns::Run> toRuns(const QVector<Rtf::ColourRun>& rtfRuns, int offs
 
 QString RichTextBox::Text() const
 {
-    // The raw text keeps U+00A0 and marks each block end with U+2029.
+    // The raw text keeps U+00A0 and marks each block end with U+2029; whole
+    // lines are copied at once between the marks.
     const QString raw = d->doc->toRawText();
     QString out;
     out.resize(d->textLength());
     QChar* to = out.data();
-    for (const QChar c : raw) {
-        if (c == QChar::ParagraphSeparator) {
+    const QChar* from = raw.constData();
+    qsizetype at = 0;
+    while (at < raw.size()) {
+        qsizetype mark = raw.indexOf(QChar::ParagraphSeparator, at);
+        if (mark < 0)
+            mark = raw.size();
+        to = std::copy(from + at, from + mark, to);
+        if (mark < raw.size()) {
             *to++ = QLatin1Char('\r');
             *to++ = QLatin1Char('\n');
-        } else {
-            *to++ = c;
         }
+        at = mark + 1;
     }
     out.truncate(to - out.constData());
     return out;
@@ -75,11 +81,17 @@ bool RichTextBox::Private::sameText(QStringView text) const
     const QString raw = doc->toRawText();
     if (raw.size() != text.size())
         return false;
-    const QChar* a = raw.constData();
-    const QChar* b = text.data();
-    for (qsizetype i = 0, n = raw.size(); i < n; ++i) {
-        if (a[i] != b[i] && !(a[i] == QChar::ParagraphSeparator && b[i] == QLatin1Char('\n')))
+    // Line by line: each block's end mark stands for the text's '\n'.
+    qsizetype at = 0;
+    while (at < raw.size()) {
+        qsizetype mark = raw.indexOf(QChar::ParagraphSeparator, at);
+        if (mark < 0)
+            mark = raw.size();
+        if (QStringView(raw).sliced(at, mark - at) != text.sliced(at, mark - at))
             return false;
+        if (mark < raw.size() && text[mark] != QLatin1Char('\n') && text[mark] != QChar::ParagraphSeparator)
+            return false;
+        at = mark + 1;
     }
     return true;
 }
