@@ -47,7 +47,8 @@ const QString kTexts[] = {
 
 TEST(ColourContent, MatchesTheReadBackRtfAtEveryLevel)
 {
-    for (const ColorCodingLevel level : { ColorCodingLevel::None, ColorCodingLevel::Minimal, ColorCodingLevel::Full })
+    for (const ColorCodingLevel level :
+        { ColorCodingLevel::None, ColorCodingLevel::Minimal, ColorCodingLevel::Full })
         for (const QString& text : kTexts) {
             SCOPED_TRACE(text.toStdString() + " at level " + std::to_string(int(level)));
             expectSameAsRead(text, level, contentStyle());
@@ -58,8 +59,9 @@ TEST(ColourContent, MatchesTheReadBackRtfOfALargePage)
 {
     QString page = QStringLiteral("<html>\r\n<head><style>p { color: red }</style></head>\r\n<body>\r\n");
     for (int i = 0; i < 5000; ++i)
-        page += QStringLiteral("<!-- row %1 -->\r\n<table border=\"1\" width=\"100%\"><tr><td class=\"c\">Row %1 "
-                               "caf\u00e9 &amp; more</td><td><a href=\"p%1.html\">link</a></td></tr></table>\n")
+        page += QStringLiteral(
+            "<!-- row %1 -->\r\n<table border=\"1\" width=\"100%\"><tr><td class=\"c\">Row %1 "
+            "caf\u00e9 &amp; more</td><td><a href=\"p%1.html\">link</a></td></tr></table>\n")
                     .arg(i);
     page += QStringLiteral("</body>\r\n</html>");
     expectSameAsRead(page, ColorCodingLevel::Full, contentStyle());
