@@ -182,6 +182,12 @@ void EditorWindow::buildLeftPane()
     cboPat->setCurrentIndex(0);
     filList = new FileListBox(m_client);
     filList->setPattern(QString::fromLatin1(kPatterns[0].pattern));
+    connect(cboPat, &QComboBox::activated, this, [this](int index) {
+        filList->setPattern(QString::fromLatin1(kPatterns[index].pattern));
+        if (RichTextBox* box = txtEdit[ActiveDocument])
+            box->setFocus();
+    });
+    FilePane::connectLists(*this);
 
     lstGroup = new QListWidget(m_client);
     lstGroup->setObjectName(QStringLiteral("lstGroup"));

@@ -1,5 +1,10 @@
 #include "core/PaneLists.h"
 
+#include "core/EditorWindow.h"
+#include "core/Globals.h"
+#include "core/OpenDocument.h"
+#include "platform/RichTextBox.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStorageInfo>
@@ -77,10 +82,8 @@ DirListBox::DirListBox(QWidget* parent)
     : QListWidget(parent)
 {
     setObjectName(QStringLiteral("dirList"));
-    connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-        if (setPath(item->data(Qt::UserRole).toString()))
-            emit Change();
-    });
+    connect(this, &QListWidget::itemDoubleClicked, this,
+        [this](QListWidgetItem* item) { setPath(item->data(Qt::UserRole).toString()); });
 }
 
 bool DirListBox::setPath(const QString& path)
@@ -88,8 +91,12 @@ bool DirListBox::setPath(const QString& path)
     const QFileInfo info(path);
     if (path.isEmpty() || !info.isDir())
         return false;
+    const QString previous = m_path;
     m_path = QDir::cleanPath(info.absoluteFilePath());
     Refresh();
+    // Whoever moves the list, a click or the program, the pane follows.
+    if (m_path != previous)
+        emit Change();
     return true;
 }
 
@@ -180,3 +187,53 @@ void FileListBox::Refresh()
             setCurrentItem(found.first());
     }
 }
+
+namespace FilePane {
+
+namespace {
+void focusEditor(EditorWindow& w)
+{
+    if (RichTextBox* box = w.txtEdit[ActiveDocument])
+        box->setFocus();
+}
+} // namespace
+
+void folderChanged(EditorWindow& w)
+{
+    const QString folder = w.dirList->Path();
+    w.filList->setPath(folder);
+    w.PaneFolder = folder;
+    w.PaneDrive = w.drvList->Drive();
+    QDir::setCurrent(folder);
+    focusEditor(w);
+}
+
+void openChosenFile(EditorWindow& w)
+{
+    const QString name = w.filList->FileName();
+    if (name.isEmpty())
+        return;
+    const QString path = QDir(w.filList->Path()).filePath(name);
+    static const QStringList pictures = { "tif", "iff", "psd", "dcs", "eps", "pcx", "sct", "ras", "tga",
+        "bmp", "dib", "gif", "jpg", "peg", "png" };
+    if (pictures.contains(path.right(3).toLower())) {
+        focusEditor(w);
+        return;
+    }
+    OpenDocumentDirect(path, path, name);
+}
+
+void connectLists(EditorWindow& w)
+{
+    EditorWindow* window = &w;
+    QObject::connect(w.dirList, &DirListBox::Change, &w, [window] { folderChanged(*window); });
+    QObject::connect(w.drvList, &QComboBox::activated, &w, [window] {
+        const QString drive = window->drvList->Drive();
+        window->dirList->setPath(drive);
+        window->PaneDrive = drive;
+        focusEditor(*window);
+    });
+    QObject::connect(w.filList, &QListWidget::itemDoubleClicked, &w, [window] { openChosenFile(*window); });
+}
+
+} // namespace FilePane

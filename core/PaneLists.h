@@ -7,6 +7,8 @@
 #include <QListWidget>
 #include <QString>
 
+class EditorWindow;
+
 class DriveListBox : public QComboBox {
     Q_OBJECT
 public:
@@ -52,3 +54,15 @@ private:
     QString m_path;
     QString m_pattern = QStringLiteral("*.*");
 };
+
+namespace FilePane {
+// The pane's own handlers: the folder shown is listed, remembered and made
+// the process's current folder, so the file list, the Open dialog and the
+// folder stored at exit all agree with what the user sees.
+void connectLists(EditorWindow& w);
+// Folder list change: lists the folder and makes it the pane's and the
+// process's folder.
+void folderChanged(EditorWindow& w);
+// File list double-click: opens a text file in a tab; pictures open nothing.
+void openChosenFile(EditorWindow& w);
+} // namespace FilePane

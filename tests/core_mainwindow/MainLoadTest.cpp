@@ -136,7 +136,8 @@ TEST(MainLoad, FirstStartWithAnEmptyStore)
     EXPECT_EQ(IndentString, QStringLiteral(" "));
     EXPECT_TRUE(DialogCancelError);
     EXPECT_EQ(window->filList->Path(), QDir::homePath());
-    EXPECT_EQ(window->PaneFolder, QString());
+    // The folder list's change handler follows the pane, so the shown folder is the remembered one.
+    EXPECT_EQ(window->PaneFolder, QDir::homePath());
     EXPECT_EQ(window->Timer1->interval(), 1000);
     EXPECT_EQ(window->mnuEditItem[0]->text(), QStringLiteral("&Undo\tCtrl+Z"));
     EXPECT_EQ(window->mnuEditItem[2]->text(), QStringLiteral("Cu&t\tCtrl+X"));
