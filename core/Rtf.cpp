@@ -247,27 +247,23 @@ private:
     RtfBuffer& m_out;
 };
 
-// Writes a pass's output as the box's reader would read its RTF back: the
-// text with '\n' for each paragraph and the colour runs over it, merged
-// where the colour does not change.
+// Records a pass's output as the box's reader would read its RTF back: the
+// colour runs, merged where the colour does not change, over the text. Every
+// coded place writes exactly one character there, so only the length is
+// followed; the text itself is paragraphText() of the source.
 class ContentSink {
 public:
-    ContentSink(Rtf::Content& out, qsizetype capacity)
+    explicit ContentSink(Rtf::Content& out)
         : m_out(out)
     {
-        m_out.text.resize(capacity);
-        m_data = m_out.text.data();
     }
-    void text(const QChar* chars, qsizetype count)
+    void text(const QChar*, qsizetype count)
     {
-        reserve(count);
+        if (count <= 0)
+            return;
         startRun();
-        QChar* to = m_data + m_length;
-        std::copy_n(chars, count, to);
-        std::replace(to, to + count, QChar(QChar::ParagraphSeparator), QChar(u'\n'));
         m_length += count;
-        if (count > 0)
-            m_out.endsWithParagraphMark = false;
+        m_out.endsWithParagraphMark = false;
     }
     void escape() { }
     void startIn(int colourIndex) { colour(colourIndex); }
@@ -280,49 +276,48 @@ public:
         case Token::Open3:
         case Token::Open4:
             colour(int(t) - int(Token::Open0));
-            character(u'<');
+            character();
             break;
         case Token::CloseToText:
-            character(u'>');
+            character();
             colour(0);
             break;
         case Token::CloseTag:
             colour(1);
-            character(u'>');
+            character();
             colour(0);
             break;
         case Token::CloseComment:
             colour(4);
-            character(u'>');
+            character();
             colour(0);
             break;
         case Token::AttributeName:
-            character(u' ');
+            character();
             colour(2);
             break;
         case Token::Value:
-            character(u'=');
+            character();
             colour(3);
             break;
         case Token::CrBreak:
         case Token::LfBreak:
-            character(u'\n');
+            character();
             m_out.endsWithParagraphMark = true;
             break;
         }
     }
-    void finish() { m_out.text.truncate(m_length); }
+    qsizetype length() const { return m_length; }
 
 private:
     void colour(int index)
     {
         m_colour = index < m_out.colourTable.size() ? m_out.colourTable[index] : Rtf::AutoColour;
     }
-    void character(char16_t c)
+    void character()
     {
-        reserve(1);
         startRun();
-        m_data[m_length++] = QChar(c);
+        ++m_length;
         m_out.endsWithParagraphMark = false;
     }
     // A run begins where text is written in a new colour; a colour that gets
@@ -340,19 +335,53 @@ private:
         }
         runs.push_back({ int(m_length), m_colour });
     }
-    void reserve(qsizetype count)
-    {
-        if (m_length + count <= m_out.text.size())
-            return;
-        m_out.text.resize(std::max<qsizetype>(m_out.text.size() * 2, m_length + count));
-        m_data = m_out.text.data();
-    }
 
     Rtf::Content& m_out;
-    QChar* m_data = nullptr;
     qsizetype m_length = 0;
     QRgb m_colour = Rtf::AutoColour;
 };
+
+// The text as the reader gives it back: every line break (CR LF, lone CR or
+// LF, U+2029) one '\n'. Whole lines are copied at once.
+QString paragraphText(QStringView plain)
+{
+    QString text(plain.size(), Qt::Uninitialized);
+    QChar* to = text.data();
+    const QChar* from = plain.data();
+    const qsizetype n = plain.size();
+    auto next = [&](QChar c, qsizetype at) {
+        const qsizetype i = at < n ? plain.indexOf(c, at) : -1;
+        return i < 0 ? n : i;
+    };
+    qsizetype cr = next(QLatin1Char('\r'), 0);
+    qsizetype ps = next(QChar::ParagraphSeparator, 0);
+    qsizetype at = 0;
+    for (;;) {
+        const qsizetype mark = std::min(cr, ps);
+        to = std::copy(from + at, from + mark, to);
+        if (mark >= n)
+            break;
+        *to++ = QLatin1Char('\n');
+        at = mark + 1;
+        if (mark == cr) {
+            if (at < n && from[at] == QLatin1Char('\n'))
+                ++at;
+            cr = next(QLatin1Char('\r'), at);
+        } else {
+            ps = next(QChar::ParagraphSeparator, at);
+        }
+    }
+    text.truncate(to - text.constData());
+    return text;
+}
+
+// The characters a pass may act on.
+constexpr std::array<bool, 128> kCoded = [] {
+    std::array<bool, 128> coded {};
+    for (const char c : { '\\', '{', '}', '\r', '\n', '<', '>', '=', ' ' })
+        coded[static_cast<unsigned char>(c)] = true;
+    return coded;
+}();
 
 // One sequential scan of `source`, appending the coded text to `out`. Plain
 // runs are copied in one piece. With `escape`, backslashes and braces are
@@ -361,8 +390,7 @@ private:
 // never puts anything between two characters that a test looks at together.
 // Returns the number of substitutions (line breaks, tag starts and ends,
 // coloured blanks and equals signs).
-template <ColorCodingLevel Level, bool Escape, class Sink>
-int codeText(QStringView source, Sink& out)
+template <ColorCodingLevel Level, bool Escape, class Sink> int codeText(QStringView source, Sink& out)
 {
     const QChar* p = source.data();
     const qsizetype n = source.size();
@@ -385,6 +413,9 @@ int codeText(QStringView source, Sink& out)
     int commentDepth = 0;
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = p[i].unicode();
+        // Most characters need nothing: one table look-up passes them.
+        if (c >= 128 || !kCoded[c])
+            continue;
         switch (c) {
         case u'\\':
         case u'{':
@@ -488,8 +519,7 @@ int codeText(QStringView source, Sink& out)
     return count;
 }
 
-template <bool Escape, class Sink>
-int codeText(ColorCodingLevel level, QStringView source, Sink& out)
+template <bool Escape, class Sink> int codeText(ColorCodingLevel level, QStringView source, Sink& out)
 {
     switch (level) {
     case ColorCodingLevel::None:
@@ -602,13 +632,15 @@ std::optional<Rtf::Content> RtfContent(QStringView plain, ColorCodingLevel level
         content.text.clear();
         content.runs.clear();
         content.endsWithParagraphMark = false;
-        ContentSink sink(content, plain.size() + 1);
+        ContentSink sink(content);
         // A marked-up page switches colour about every eight characters.
         content.runs.reserve(plain.size() / 6 + 16);
         sink.startIn(0);
         codeText<false>(level, plain, sink);
         sink.token(Token::CrBreak); // the document's closing paragraph mark
-        sink.finish();
+        content.text = paragraphText(plain);
+        content.text += QLatin1Char('\n');
+        Q_ASSERT(content.text.size() == sink.length());
         return content;
     } catch (const std::bad_alloc&) {
         return std::nullopt;
