@@ -77,6 +77,10 @@ public:
     using QTabBar::QTabBar;
     void setFixedTabWidth(int pixels);
     int fixedTabWidth() const { return m_fixedWidth; }
+    // Tabs just wide enough for their captions, for a strip that cannot
+    // give them the style's roomy padding.
+    void setCompact(bool compact);
+    int compactTabWidth(int index) const;
 
 protected:
     QSize tabSizeHint(int index) const override;
@@ -84,6 +88,7 @@ protected:
 
 private:
     int m_fixedWidth = 0;
+    bool m_compact = false;
 };
 
 // A tab strip: tabs along the top of a panel. Tabs are counted from 1, as

@@ -196,4 +196,18 @@ TEST(Layout, WindowPlaceIsStoredAndRestored)
     EXPECT_EQ(again->size(), QSize(900, 600));
 }
 
+TEST(LeftPaneTabs, CaptionsStayWholeAtTheStartingSplit)
+{
+    auto window = normalWindow(true);
+    FixedWidthTabBar* bar = window->TabStrip2->tabBar();
+    ASSERT_EQ(bar->count(), 2);
+    int used = 0;
+    for (int i = 0; i < bar->count(); ++i) {
+        const int text = bar->fontMetrics().horizontalAdvance(bar->tabText(i));
+        EXPECT_GE(bar->tabRect(i).width(), text + 8) << bar->tabText(i).toStdString();
+        used += bar->tabRect(i).width();
+    }
+    EXPECT_LE(used, window->TabStrip2->width());
+}
+
 } // namespace
