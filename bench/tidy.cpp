@@ -84,3 +84,20 @@ QUORVEL_BENCH("tidy-out", "FILE OUT", [](const QStringList& args) {
     }
     return runTidy(args.at(0), args.at(1));
 });
+
+// The same option set as a configuration file for the tidy program, so that a
+// whole-process comparison runs both with identical options.
+QUORVEL_BENCH("tidy-config", "OUT", [](const QStringList& args) {
+    if (args.size() != 1) {
+        std::fprintf(stderr, "usage: quorvel-bench tidy-config OUT\n");
+        return 2;
+    }
+    TidyObject engine;
+    applyBuiltInOptionSet(engine.Options(), kQuorvelDefaultSet, true, false);
+    QFile out(args.at(0));
+    if (!out.open(QIODevice::WriteOnly) || out.write(engine.Options().configText().toUtf8()) < 0 || !out.flush()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(args.at(0)));
+        return 1;
+    }
+    return 0;
+});
