@@ -154,28 +154,11 @@ void FixedWidthTabBar::setFixedTabWidth(int pixels)
         setTabText(i, tabText(i));
 }
 
-void FixedWidthTabBar::setCompact(bool compact)
-{
-    if (m_compact == compact)
-        return;
-    m_compact = compact;
-    updateGeometry();
-    for (int i = 0; i < count(); ++i)
-        setTabText(i, tabText(i));
-}
-
-int FixedWidthTabBar::compactTabWidth(int index) const
-{
-    return fontMetrics().horizontalAdvance(tabText(index)) + 14;
-}
-
 QSize FixedWidthTabBar::tabSizeHint(int index) const
 {
     QSize s = QTabBar::tabSizeHint(index);
     if (m_fixedWidth > 0)
         s.setWidth(m_fixedWidth);
-    else if (m_compact)
-        s.setWidth(compactTabWidth(index));
     return s;
 }
 
@@ -227,17 +210,29 @@ void TabStripControl::resizeEvent(QResizeEvent*)
 {
     // A strip too narrow for its tabs shares its width among them, as the
     // left pane's two tabs must at the smallest split.
-    // Before that, the tabs give up their padding, so the captions stay whole
-    // as long as the text itself fits.
+    // Before that, the captions get a slightly smaller font, so that they
+    // stay whole at the usual split.
     if (m_fixedTwips <= 0 && m_bar->count() > 0) {
-        int natural = 0;
-        int compact = 0;
-        for (int i = 0; i < m_bar->count(); ++i) {
-            natural += m_bar->fontMetrics().horizontalAdvance(m_bar->tabText(i)) + 26;
-            compact += m_bar->compactTabWidth(i);
+        if (m_basePointSize <= 0)
+            m_basePointSize = m_bar->font().pointSizeF();
+        const auto natural = [this] {
+            int sum = 0;
+            for (int i = 0; i < m_bar->count(); ++i)
+                sum += m_bar->naturalTabWidth(i);
+            return sum;
+        };
+        if (m_basePointSize > 0) {
+            QFont font = m_bar->font();
+            qreal size = m_basePointSize;
+            font.setPointSizeF(size);
+            m_bar->setFont(font);
+            while (natural() > width() && size > m_basePointSize - 2 && size > 6) {
+                size -= 0.5;
+                font.setPointSizeF(size);
+                m_bar->setFont(font);
+            }
         }
-        m_bar->setCompact(natural > width());
-        m_bar->setFixedTabWidth(compact > width() ? qMax(20, width() / m_bar->count() - 1) : 0);
+        m_bar->setFixedTabWidth(natural() > width() ? qMax(20, width() / m_bar->count() - 1) : 0);
     }
     const int barHeight = m_bar->sizeHint().height();
     m_bar->setGeometry(0, 0, width(), barHeight);

@@ -77,10 +77,8 @@ public:
     using QTabBar::QTabBar;
     void setFixedTabWidth(int pixels);
     int fixedTabWidth() const { return m_fixedWidth; }
-    // Tabs just wide enough for their captions, for a strip that cannot
-    // give them the style's roomy padding.
-    void setCompact(bool compact);
-    int compactTabWidth(int index) const;
+    // The width the style asks for the caption at the bar's font.
+    int naturalTabWidth(int index) const { return QTabBar::tabSizeHint(index).width(); }
 
 protected:
     QSize tabSizeHint(int index) const override;
@@ -88,7 +86,6 @@ protected:
 
 private:
     int m_fixedWidth = 0;
-    bool m_compact = false;
 };
 
 // A tab strip: tabs along the top of a panel. Tabs are counted from 1, as
@@ -117,4 +114,5 @@ private:
     FixedWidthTabBar* m_bar;
     QFrame* m_panel;
     int m_fixedTwips = 0;
+    qreal m_basePointSize = 0;
 };

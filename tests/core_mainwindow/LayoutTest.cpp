@@ -203,8 +203,8 @@ TEST(LeftPaneTabs, CaptionsStayWholeAtTheStartingSplit)
     ASSERT_EQ(bar->count(), 2);
     int used = 0;
     for (int i = 0; i < bar->count(); ++i) {
-        const int text = bar->fontMetrics().horizontalAdvance(bar->tabText(i));
-        EXPECT_GE(bar->tabRect(i).width(), text + 8) << bar->tabText(i).toStdString();
+        // A tab narrower than the style asks for has its caption cut.
+        EXPECT_GE(bar->tabRect(i).width(), bar->naturalTabWidth(i)) << bar->tabText(i).toStdString();
         used += bar->tabRect(i).width();
     }
     EXPECT_LE(used, window->TabStrip2->width());
