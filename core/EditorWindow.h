@@ -8,6 +8,7 @@
 #include "core/ControlArray.h"
 #include "core/TabControls.h"
 #include "platform/RichTextBox.h"
+#include "platform/VbColor.h"
 
 #include <QAction>
 #include <QFrame>
@@ -166,9 +167,9 @@ public:
     // Runs the chosen external browser on a path or address.
     void StartBrowser(const QString& target);
     // Colour components of a colour number 0x00BBGGRR.
-    static int Red(int colourNumber) { return colourNumber & 0xFF; }
-    static int Green(int colourNumber) { return (colourNumber >> 8) & 0xFF; }
-    static int Blue(int colourNumber) { return (colourNumber >> 16) & 0xFF; }
+    static int Red(int colourNumber) { return VbColor::red(colourNumber); }
+    static int Green(int colourNumber) { return VbColor::green(colourNumber); }
+    static int Blue(int colourNumber) { return VbColor::blue(colourNumber); }
     // Activates the document in that slot.
     void picTabBox_Click(int index);
     // Lays out both panes for a splitter position in twips; the clamped

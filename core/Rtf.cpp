@@ -1,6 +1,7 @@
 #include "core/Rtf.h"
 
 #include "core/Globals.h"
+#include "platform/VbColor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,17 +17,17 @@ QString CommentColorEntry;
 // the low three bytes are a colour, so the components stay within 0..255.
 int Red(qint64 colorNumber)
 {
-    return int(quint32(colorNumber) & 0xFF);
+    return VbColor::red(int(quint32(colorNumber)));
 }
 
 int Green(qint64 colorNumber)
 {
-    return int((quint32(colorNumber) >> 8) & 0xFF);
+    return VbColor::green(int(quint32(colorNumber)));
 }
 
 int Blue(qint64 colorNumber)
 {
-    return int((quint32(colorNumber) >> 16) & 0xFF);
+    return VbColor::blue(int(quint32(colorNumber)));
 }
 
 int Red(const QString& colorNumber)

@@ -3,6 +3,7 @@
 #include "core/EditorWindow.h"
 #include "core/Globals.h"
 #include "core/Settings.h"
+#include "platform/VbColor.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -43,13 +44,13 @@ void placeTwips(QWidget* widget, int left, int top, int width, int height)
 
 QColor colorFromNumber(int number)
 {
-    return QColor(number & 0xFF, (number >> 8) & 0xFF, (number >> 16) & 0xFF);
+    return QColor(VbColor::red(number), VbColor::green(number), VbColor::blue(number));
 }
 
 int colorNumber(const QColor& color)
 {
     const QColor rgb = color.toRgb();
-    return rgb.red() | (rgb.green() << 8) | (rgb.blue() << 16);
+    return VbColor::rgb(rgb.red(), rgb.green(), rgb.blue());
 }
 
 QColor colorFromNumberText(const QString& text)
