@@ -78,6 +78,12 @@ TEST(MainLoad, StepsRunInTheLoadOrder)
         "RestoreFilePane",
         "OpenCommandLineFile",
     };
+    // The hooks below capture this test's locals: put the program's own back
+    // when the test ends, so later tests in the same process never call them.
+    struct RestoreHooks {
+        CoreHooks saved = coreHooks();
+        ~RestoreHooks() { coreHooks() = saved; }
+    } restoreHooks;
     QStringList steps;
     MainLoad::setRecorder([&](const QString& s) { steps << s; });
     // What the later parts' hooks see when their step comes.
