@@ -104,6 +104,7 @@ public:
             if (c == '{') {
                 m_stack.push_back(m_state);
                 m_groupStart = true;
+                m_starPending = false;
                 ++p;
                 continue;
             }
@@ -113,7 +114,11 @@ public:
                     m_state = m_stack.back();
                     m_stack.pop_back();
                 }
+                // A star or a \u fallback count left open ends with its group,
+                // or it would swallow text after it.
                 m_groupStart = false;
+                m_starPending = false;
+                m_pendingSkip = 0;
                 ++p;
                 continue;
             }
@@ -122,6 +127,8 @@ public:
                 continue;
             }
             m_groupStart = false;
+            if (c != ' ' && c != '\r' && c != '\n')
+                m_starPending = false;
             if (m_state.destination == Destination::Text && m_pendingSkip == 0 && isPlain(c)) {
                 const QChar* stretch = p;
                 while (p < end && isPlain(p->unicode()))
