@@ -24,11 +24,6 @@ namespace {
 
 int s_renders = 0;
 
-RichTextBox* activeBox()
-{
-    return EditorForm ? EditorForm->txtEdit[ActiveDocument] : nullptr;
-}
-
 bool levelIsNone()
 {
     return ColorLevel() == ColorCodingLevel::None;
@@ -62,13 +57,6 @@ bool isNavigationKey(int keyCode)
     }
 }
 
-void scrollToLine(RichTextBox& box, int line)
-{
-    const int by = line - box.GetFirstVisibleLine();
-    if (by != 0)
-        box.LineScroll(by);
-}
-
 // The whole document again from WorkText, with the caret and view put back.
 void rerender(RichTextBox& box, int view, int caret)
 {
@@ -78,7 +66,7 @@ void rerender(RichTextBox& box, int view, int caret)
         RecolorDocument();
         // The caret first: placing it may scroll, the view is what the user saw.
         box.setSelStart(caret);
-        scrollToLine(box, view - 1);
+        scrollToFirstVisibleLine(box, view - 1);
     }
     box.Refresh();
     RecolorPending = false;
@@ -138,7 +126,7 @@ void removeIndent(RichTextBox& box)
 
 void KeyDown(int& keyCode, int shift)
 {
-    RichTextBox* box = activeBox();
+    RichTextBox* box = activeDocumentBox();
     if (!box)
         return;
     const bool pendingBefore = RecolorPending;
@@ -204,7 +192,7 @@ void KeyDown(int& keyCode, int shift)
 
 void KeyUp(int& keyCode, int)
 {
-    RichTextBox* box = activeBox();
+    RichTextBox* box = activeDocumentBox();
     if (!box || keyCode == VbKeys::Control)
         return;
     if (KeyDownLine != StatusLine::shownLine()) {
@@ -223,7 +211,7 @@ void KeyUp(int& keyCode, int)
         // Let the repaint through, but not the next keys: they would run
         // these handlers inside this one.
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        if (!EditorForm || activeBox() != box)
+        if (!EditorForm || activeDocumentBox() != box)
             return;
         if (UndoLevel > 0)
             EditorForm->setUndoEnabled(true);
@@ -236,13 +224,13 @@ void KeyUp(int& keyCode, int)
 
 void KeyPress(int&)
 {
-    if (RichTextBox* box = activeBox())
+    if (RichTextBox* box = activeDocumentBox())
         box->setSelColor(TextColor.toInt());
 }
 
 void MouseDown(int button, int, int, int)
 {
-    RichTextBox* box = activeBox();
+    RichTextBox* box = activeDocumentBox();
     if (!box || button != 2)
         return;
     box->setEnabled(false);
@@ -254,7 +242,7 @@ void MouseDown(int button, int, int, int)
 
 void MouseUp(int, int, int, int)
 {
-    RichTextBox* box = activeBox();
+    RichTextBox* box = activeDocumentBox();
     if (!box)
         return;
     const int selected = box->SelLength();
@@ -287,7 +275,7 @@ void Change(int slot)
         return;
     // During a whole-document rewrite the caret and view pass through the
     // top; the rewrite puts them back from the records, which must survive.
-    RichTextBox* box = activeBox();
+    RichTextBox* box = activeDocumentBox();
     if (ColoringBusy || (box && !box->isRedrawOn()))
         return;
     UpdateLineStatus();

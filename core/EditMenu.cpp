@@ -18,11 +18,6 @@ namespace EditMenu {
 
 namespace {
 
-RichTextBox* activeBox()
-{
-    return EditorForm ? EditorForm->txtEdit[ActiveDocument] : nullptr;
-}
-
 // The box counts a line break as CR LF; other programs expect plain line
 // feeds on the clipboard, and the box takes a line feed as one break.
 QString withLineFeeds(QString text)
@@ -38,13 +33,6 @@ void putOnClipboard(const QString& text)
         clipboard->clear();
         clipboard->setText(withLineFeeds(text));
     }
-}
-
-void scrollToLine(RichTextBox& box, int line)
-{
-    const int by = line - box.GetFirstVisibleLine();
-    if (by != 0)
-        box.LineScroll(by);
 }
 
 bool wordWrapOn()
@@ -103,7 +91,7 @@ void Undo()
 void Cut()
 {
     quietly([] {
-        RichTextBox* box = activeBox();
+        RichTextBox* box = activeDocumentBox();
         // Ctrl+X reaches here with nothing selected: the clipboard stays.
         if (!box || box->SelLength() == 0)
             return;
@@ -123,7 +111,7 @@ void Cut()
 void Copy()
 {
     quietly([] {
-        RichTextBox* box = activeBox();
+        RichTextBox* box = activeDocumentBox();
         if (!box || box->SelLength() == 0)
             return;
         putOnClipboard(box->SelText());
@@ -135,7 +123,7 @@ void Copy()
 void Paste()
 {
     quietly([] {
-        RichTextBox* box = activeBox();
+        RichTextBox* box = activeDocumentBox();
         const QClipboard* clipboard = QGuiApplication::clipboard();
         if (!box || !clipboard)
             return;
@@ -154,10 +142,10 @@ void Paste()
             RecolorDocument();
             RecolorPending = false;
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            if (activeBox() != box)
+            if (activeDocumentBox() != box)
                 return;
             box->setSelStart(caret);
-            scrollToLine(*box, view - 1);
+            scrollToFirstVisibleLine(*box, view - 1);
             UpdateLineStatus();
         }
         box->Refresh();
@@ -169,7 +157,7 @@ void Paste()
 
 void SelectAll()
 {
-    if (RichTextBox* box = activeBox()) {
+    if (RichTextBox* box = activeDocumentBox()) {
         box->setSelStart(0);
         box->setSelLength(box->TextLength());
     }
@@ -178,7 +166,7 @@ void SelectAll()
 void Indent()
 {
     quietly([] {
-        RichTextBox* box = activeBox();
+        RichTextBox* box = activeDocumentBox();
         if (!box)
             return;
         const int end = box->SelStart() + box->SelLength();
@@ -202,7 +190,7 @@ void Indent()
 void Unindent()
 {
     quietly([] {
-        RichTextBox* box = activeBox();
+        RichTextBox* box = activeDocumentBox();
         if (!box)
             return;
         RedrawGuard frozen(box);
@@ -235,7 +223,7 @@ void Unindent()
 
 void SelectCurrentTag()
 {
-    RichTextBox* box = activeBox();
+    RichTextBox* box = activeDocumentBox();
     if (!box)
         return;
     const int caret = SavedCaret;

@@ -45,18 +45,6 @@ std::optional<QString> buildRtf(
     return RtfText(text, *level, trailer, style);
 }
 
-void scrollToLine(RichTextBox& box, int firstVisibleLine)
-{
-    const int by = firstVisibleLine - box.GetFirstVisibleLine();
-    if (by != 0)
-        box.LineScroll(by);
-}
-
-RichTextBox* activeBox()
-{
-    return EditorForm ? EditorForm->txtEdit[ActiveDocument] : nullptr;
-}
-
 TabCaption* activeCaption()
 {
     return EditorForm ? EditorForm->tabCaption[ActiveDocument] : nullptr;
@@ -88,7 +76,7 @@ private:
 
 void renderActive(ColorCodingLevel level)
 {
-    RichTextBox* box = activeBox();
+    RichTextBox* box = activeDocumentBox();
     if (!box)
         return;
     BusyPointer busy;
@@ -97,6 +85,18 @@ void renderActive(ColorCodingLevel level)
 }
 
 } // namespace
+
+void scrollToFirstVisibleLine(RichTextBox& box, int line)
+{
+    const int by = line - box.GetFirstVisibleLine();
+    if (by != 0)
+        box.LineScroll(by);
+}
+
+RichTextBox* activeDocumentBox()
+{
+    return EditorForm ? EditorForm->txtEdit[ActiveDocument] : nullptr;
+}
 
 int insertCodedText(RichTextBox& box, const QString& text, std::optional<ColorCodingLevel> level,
     int caretBackOffset, const RtfStyle& style)
@@ -128,7 +128,7 @@ void setCodedText(
     else
         box.setText(text);
     box.setSelStart(0);
-    scrollToLine(box, 0);
+    scrollToFirstVisibleLine(box, 0);
     box.setSelColor(textColorNumber(style));
 }
 
@@ -145,7 +145,7 @@ void rerenderCodedText(
     box.setSelStart(start);
     if (length > 0)
         box.setSelLength(length);
-    scrollToLine(box, firstVisible);
+    scrollToFirstVisibleLine(box, firstVisible);
 }
 
 std::optional<ColorCodingLevel> ColorLevel()
@@ -162,7 +162,7 @@ std::optional<ColorCodingLevel> ColorLevel()
 
 void InsertGeneratedText()
 {
-    RichTextBox* box = activeBox();
+    RichTextBox* box = activeDocumentBox();
     if (!box)
         return;
     const int caret = insertCodedText(*box, WorkText, ColorLevel(), CaretBackOffset, CurrentRtfStyle());
@@ -173,7 +173,7 @@ void InsertGeneratedText()
 
 void RecolorDocument()
 {
-    RichTextBox* box = activeBox();
+    RichTextBox* box = activeDocumentBox();
     if (!box)
         return;
     ColoringScope coloring;
@@ -190,7 +190,7 @@ void RecolorDocument()
 
 void RecolorDocumentKeepingView()
 {
-    RichTextBox* box = activeBox();
+    RichTextBox* box = activeDocumentBox();
     if (!box)
         return;
     RedrawGuard frozen(box);
@@ -201,7 +201,7 @@ void RecolorDocumentKeepingView()
     box->setSelStart(start);
     if (length > 0)
         box->setSelLength(length);
-    scrollToLine(*box, firstVisible);
+    scrollToFirstVisibleLine(*box, firstVisible);
 }
 
 void RenderNone()

@@ -38,7 +38,13 @@ void setCodedText(
 void rerenderCodedText(
     RichTextBox& box, const QString& text, std::optional<ColorCodingLevel> level, const RtfStyle& style);
 
+// Scrolls the box so that `line` (0-based) is its first visible line.
+void scrollToFirstVisibleLine(RichTextBox& box, int line);
+
 // ---- over the active document ----
+
+// The box of the active document; nullptr without a main window.
+RichTextBox* activeDocumentBox();
 
 // The level that the Options > Color Coding marks choose (the first ticked of
 // None, Minimal, Full); nothing when none is ticked or there is no main window.

@@ -262,9 +262,7 @@ int PushUndoSnapshot(int slot, const QString& text)
 
 void PushUndoSnapshot()
 {
-    if (!EditorForm)
-        return;
-    if (RichTextBox* box = EditorForm->txtEdit[ActiveDocument])
+    if (RichTextBox* box = activeDocumentBox())
         PushUndoSnapshot(ActiveDocument, box->Text());
 }
 
@@ -274,13 +272,6 @@ bool undoControlsEnabled()
 {
     const QAction* item = EditorForm ? EditorForm->mnuEditItem[0] : nullptr;
     return item && item->isEnabled();
-}
-
-void scrollToLine(RichTextBox& box, int line)
-{
-    const int by = line - box.GetFirstVisibleLine();
-    if (by != 0)
-        box.LineScroll(by);
 }
 
 void focusAndRefresh(RichTextBox& box)
@@ -321,7 +312,7 @@ void undoSteps(RichTextBox& box)
         RecolorDocument();
         RecolorPending = false;
         box.setSelStart(caret);
-        scrollToLine(box, view - 1);
+        scrollToFirstVisibleLine(box, view - 1);
         UpdateLineStatus();
     }
     box.Refresh();
@@ -336,9 +327,7 @@ void undoSteps(RichTextBox& box)
 
 void UndoLastEdit()
 {
-    if (!EditorForm)
-        return;
-    RichTextBox* box = EditorForm->txtEdit[ActiveDocument];
+    RichTextBox* box = activeDocumentBox();
     if (!box)
         return;
     // A failing step ends the command; what was done so far stays.

@@ -120,8 +120,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, RtfReaderMalformed,
         MalformedCase { "line control word is a break", "{\\rtf1 a\\line b\\tab c}", "a\nb\tc" },
         MalformedCase { "star without a control word skips nothing", "{\\rtf1 {\\*}ab\\par cd{\\*x}e\\par f}",
             "ab\ncdxe\nf" },
-        MalformedCase { "fallback skip ends with its group", "{\\rtf1 {x\\u8364}ab}",
-            QString::fromUtf16(u"x\u20acab") },
+        MalformedCase {
+            "fallback skip ends with its group", "{\\rtf1 {x\\u8364}ab}", QString::fromUtf16(u"x\u20acab") },
         MalformedCase { "empty input", "", "" }),
     [](const ::testing::TestParamInfo<MalformedCase>& info) { return "case" + std::to_string(info.index); });
 
