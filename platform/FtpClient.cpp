@@ -421,8 +421,11 @@ void FtpClient::send(const QString& command, bool secret)
     m_control->write(command.toUtf8() + "\r\n");
     ++m_outstanding;
     restartTimer();
-    // The password never leaves this class in readable form.
-    emit ProtocolLine(secret ? QStringLiteral("PASS (hidden)\r\n") : command + QStringLiteral("\r\n"));
+    // The password never leaves this class in readable form, also when a
+    // user types the PASS command as a raw command.
+    const bool password
+        = secret || command.trimmed().section(u' ', 0, 0).compare(u"PASS", Qt::CaseInsensitive) == 0;
+    emit ProtocolLine(password ? QStringLiteral("PASS (hidden)\r\n") : command + QStringLiteral("\r\n"));
 }
 
 FtpDataChannel* FtpClient::newDataChannel()

@@ -164,6 +164,18 @@ TEST_P(FtpClientOperations, PasswordNeverReachesTheProtocolLines)
         EXPECT_FALSE(line.contains(FtpServerFixture::password)) << line.toStdString();
 }
 
+TEST_P(FtpClientOperations, PasswordSentAsARawCommandIsHiddenToo)
+{
+    const qsizetype before = rec.protocol.size();
+    client.SendCommand(QString("pass ") + FtpServerFixture::password);
+    EXPECT_EQ(rec.next().op, 22);
+    const QStringList sent = rec.protocol.mid(before);
+    ASSERT_FALSE(sent.isEmpty());
+    EXPECT_EQ(sent.first(), QString("PASS (hidden)\r\n"));
+    for (const QString& line : sent)
+        EXPECT_FALSE(line.contains(FtpServerFixture::password)) << line.toStdString();
+}
+
 TEST_P(FtpClientOperations, ArgumentsWithLineBreaksAreRefusedAndNothingIsSent)
 {
     ASSERT_TRUE(writeFile(server.rootPath("keep.htm"), "x"));
