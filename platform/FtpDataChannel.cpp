@@ -224,9 +224,14 @@ void FtpDataChannel::onDisconnected()
         return;
     }
     onReadyRead();
+    if (m_failed)
+        return;
     if (m_heldCR) {
         m_heldCR = false;
-        writeToSink("\r", 1);
+        if (!writeToSink("\r", 1)) {
+            fail(err::Refused, QStringLiteral("Cannot write the local file: %1").arg(m_sink->errorString()));
+            return;
+        }
     }
     finish();
 }

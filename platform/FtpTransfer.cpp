@@ -297,8 +297,13 @@ Step TransferOperation::complete(FtpDriver& driver)
                     != 0)
                 return fail(err::Refused, QStringLiteral("Cannot save \"%1\".").arg(m_local));
         }
-        if (m_sink == &m_plainTarget)
+        if (m_sink == &m_plainTarget) {
+            // Buffered bytes reach a device only now, and it may refuse them.
             m_plainTarget.close();
+            if (m_plainTarget.error() != QFileDevice::NoError)
+                return fail(err::Refused,
+                    QStringLiteral("Cannot write \"%1\": %2").arg(m_local, m_plainTarget.errorString()));
+        }
         driver.reportProgress(m_data->transferred(), true);
         break;
     case Kind::Put:

@@ -291,3 +291,25 @@ TEST(FtpClientFaults, ActiveModeTurnsAwayADataConnectionFromAnotherAddress)
 }
 
 } // namespace
+
+namespace {
+
+// A target that is not a plain file (a device, a pipe) is written in place;
+// a write that fails only when the file is closed must still fail the download.
+TEST(FtpClientFaults, DownloadIntoADeviceThatRefusesTheBytesIsNoSuccess)
+{
+    if (!QFileInfo::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full here";
+    Session s;
+    ASSERT_TRUE(s.login());
+    ASSERT_TRUE(writeFile(s.server.rootPath("small.htm"), "<p>a small page</p>"));
+    s.client.setSourceFile("small.htm");
+    s.client.setTargetFile("/dev/full");
+    s.client.GetFile();
+    const Done d = s.rec.next();
+    EXPECT_EQ(d.codes(), Codes(12, 20601)) << d;
+    s.client.PrintDir();
+    EXPECT_EQ(s.rec.next().codes(), Codes(10, 0));
+}
+
+} // namespace
