@@ -29,7 +29,6 @@ void FtpReplyReader::clear()
     m_scanned = 0;
     m_pending = FtpReply {};
     m_inMultiLine = false;
-    m_haveReply = false;
     m_error.clear();
 }
 
@@ -67,7 +66,6 @@ FtpReplyReader::Status FtpReplyReader::nextLine(QString* line, bool* complete)
         m_pending.lines.append(*line);
         if (last && code == m_pending.code) {
             m_inMultiLine = false;
-            m_haveReply = true;
             *complete = true;
         }
         return Status::Line;
@@ -77,18 +75,13 @@ FtpReplyReader::Status FtpReplyReader::nextLine(QString* line, bool* complete)
         return Status::Error;
     }
     m_pending = FtpReply { code, { *line } };
-    if (last) {
-        m_haveReply = true;
-        *complete = true;
-    } else {
-        m_inMultiLine = true;
-    }
+    *complete = last;
+    m_inMultiLine = !last;
     return Status::Line;
 }
 
 FtpReply FtpReplyReader::takeReply()
 {
-    m_haveReply = false;
     FtpReply r = std::move(m_pending);
     m_pending = FtpReply {};
     return r;

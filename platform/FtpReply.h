@@ -45,7 +45,6 @@ private:
     qsizetype m_scanned = 0;
     FtpReply m_pending;
     bool m_inMultiLine = false;
-    bool m_haveReply = false;
     QString m_error;
 };
 
