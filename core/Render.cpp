@@ -74,6 +74,23 @@ private:
     bool m_modified = false;
 };
 
+// Runs `replace` with redraw off and puts the caret, the selection and the
+// first visible line back afterwards (clamped to the new text). The caret
+// first: putting it back may scroll it into view, and the view's own place
+// is what the user was looking at.
+template <typename Replace> void keepingView(RichTextBox& box, Replace&& replace)
+{
+    RedrawGuard frozen(&box);
+    const int start = box.SelStart();
+    const int length = box.SelLength();
+    const int firstVisible = box.GetFirstVisibleLine();
+    replace();
+    box.setSelStart(start);
+    if (length > 0)
+        box.setSelLength(length);
+    scrollToFirstVisibleLine(box, firstVisible);
+}
+
 void renderActive(ColorCodingLevel level)
 {
     RichTextBox* box = activeDocumentBox();
@@ -135,17 +152,7 @@ void setCodedText(
 void rerenderCodedText(
     RichTextBox& box, const QString& text, std::optional<ColorCodingLevel> level, const RtfStyle& style)
 {
-    RedrawGuard frozen(&box);
-    const int start = box.SelStart();
-    const int length = box.SelLength();
-    const int firstVisible = box.GetFirstVisibleLine();
-    setCodedText(box, text, level, style);
-    // The caret first: putting it back may scroll it into view, and the
-    // view's own place is what the user was looking at.
-    box.setSelStart(start);
-    if (length > 0)
-        box.setSelLength(length);
-    scrollToFirstVisibleLine(box, firstVisible);
+    keepingView(box, [&] { setCodedText(box, text, level, style); });
 }
 
 std::optional<ColorCodingLevel> ColorLevel()
@@ -193,15 +200,7 @@ void RecolorDocumentKeepingView()
     RichTextBox* box = activeDocumentBox();
     if (!box)
         return;
-    RedrawGuard frozen(box);
-    const int start = box->SelStart();
-    const int length = box->SelLength();
-    const int firstVisible = box->GetFirstVisibleLine();
-    RecolorDocument();
-    box->setSelStart(start);
-    if (length > 0)
-        box->setSelLength(length);
-    scrollToFirstVisibleLine(*box, firstVisible);
+    keepingView(*box, [] { RecolorDocument(); });
 }
 
 void RenderNone()

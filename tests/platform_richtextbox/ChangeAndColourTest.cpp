@@ -10,11 +10,6 @@ using namespace rtfsample;
 
 namespace {
 
-const int kBlue = 0xFF0000; // 0x00BBGGRR
-const int kRed = 0x0000FF;
-const int kGreen = 0x008000;
-const int kBlack = 0;
-
 // A page in which every tag is blue and the text between is black, or, with
 // `swapped`, tags red and text green: same text, other colours.
 QString page(bool swapped)

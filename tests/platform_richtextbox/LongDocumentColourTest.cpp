@@ -14,10 +14,6 @@ using namespace rtfsample;
 
 namespace {
 
-const int kBlue = 0xFF0000; // 0x00BBGGRR
-const int kRed = 0x0000FF;
-const int kGreen = 0x008000;
-const int kBlack = 0;
 constexpr int kLines = 3000;
 
 // Every line "<Tn>text": the tag in colour `tag`, the text in colour `text`.

@@ -7,6 +7,12 @@
 namespace rtfsample {
 
 // Colour table: 0 black, 1 blue, 2 red, 3 green, 4 grey.
+// The first four as the box reads them back (0x00BBGGRR).
+inline constexpr int kBlack = 0;
+inline constexpr int kBlue = 0xFF0000;
+inline constexpr int kRed = 0x0000FF;
+inline constexpr int kGreen = 0x008000;
+
 inline QString header()
 {
     return QStringLiteral("{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\fnil Courier New;}}{\\colortbl"
