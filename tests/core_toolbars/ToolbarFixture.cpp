@@ -94,7 +94,9 @@ void ToolbarFixture::load(const QString& text, int selStart, int selLength)
 
 void ToolbarFixture::recordOpener(const QString& formName)
 {
-    WindowRegistry::registerOpener(formName, [this, formName](WindowRegistry::ShowMode mode) {
-        opened << formName + (mode == WindowRegistry::ShowMode::Modal ? " modal" : " modeless");
+    const std::weak_ptr<QStringList*> target = recording;
+    WindowRegistry::registerOpener(formName, [target, formName](WindowRegistry::ShowMode mode) {
+        if (const auto list = target.lock())
+            **list << formName + (mode == WindowRegistry::ShowMode::Modal ? " modal" : " modeless");
     });
 }

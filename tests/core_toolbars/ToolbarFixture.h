@@ -29,10 +29,13 @@ protected:
     void load(const QString& text, int selStart = 0, int selLength = 0);
 
     // Replaces a window's opener by one that records "name mode" into `opened`.
+    // The registry keeps openers for the whole process, so once this fixture
+    // is gone the opener records nothing (it would write into a dead fixture).
     void recordOpener(const QString& formName);
 
     std::unique_ptr<EditorWindow> window;
     QStringList opened;
+    std::shared_ptr<QStringList*> recording = std::make_shared<QStringList*>(&opened);
     bool savedElementsUpper = true;
     bool savedAttributesLower = true;
     QString savedIndent;
