@@ -4,6 +4,7 @@
 #include "core/Globals.h"
 #include "core/Render.h"
 #include "core/StatusLine.h"
+#include "core/WindowHelpers.h"
 #include "core/WindowRegistry.h"
 #include "platform/CommonDialog.h"
 #include "platform/RichTextBox.h"
@@ -450,9 +451,7 @@ std::optional<MarkupText> markupText(int toolbar, const QString& key, const QStr
 
 QString hexColorText(int colourNumber)
 {
-    auto two = [](int v) { return QStringLiteral("%1").arg(v, 2, 16, QLatin1Char('0')).toUpper(); };
-    return QStringLiteral("#") + two(EditorWindow::Red(colourNumber)) + two(EditorWindow::Green(colourNumber))
-        + two(EditorWindow::Blue(colourNumber));
+    return htmlColorFromNumber(colourNumber);
 }
 
 QString styleBlockAddress()
