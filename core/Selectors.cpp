@@ -131,13 +131,11 @@ QString selectorRule(const QString& selector, const QString& classSelector, cons
         const QString upper = latin1(entry);
         if (selector != upper && selector != lowerLetters(upper))
             continue;
-        const QString tail
-            = QStringLiteral(" {") + kLineBreak + kLineBreak + QStringLiteral("}") + kLineBreak;
+        // The class goes between the element and its pseudo-class ("P.note:FIRST-LINE").
         const qsizetype colon = upper.indexOf(QLatin1Char(':'));
-        if (colon < 0)
-            return ElementCase(upper, settings) + classSelector + tail;
-        return ElementCase(upper.left(colon), settings) + classSelector
-            + ElementCase(upper.mid(colon) + QStringLiteral(" {"), settings) + kLineBreak + kLineBreak
+        const qsizetype split = colon < 0 ? upper.size() : colon;
+        return ElementCase(upper.left(split), settings) + classSelector
+            + ElementCase(upper.mid(split), settings) + QStringLiteral(" {") + kLineBreak + kLineBreak
             + QStringLiteral("}") + kLineBreak;
     }
     return QString();
