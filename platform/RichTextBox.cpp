@@ -218,14 +218,15 @@ void RichTextBox::dropEvent(QDropEvent* e)
     e->ignore();
 }
 
+// An empty text would only delete the selection: nothing to paste.
 bool RichTextBox::canInsertFromMimeData(const QMimeData* source) const
 {
-    return source && source->hasText();
+    return source && source->hasText() && !source->text().isEmpty();
 }
 
 void RichTextBox::insertFromMimeData(const QMimeData* source)
 {
-    if (!source || !source->hasText() || isReadOnly())
+    if (isReadOnly() || !canInsertFromMimeData(source))
         return;
     TypingScope typing(d);
     QTextCursor cursor = textCursor();

@@ -182,6 +182,20 @@ TEST_F(Paste, CtrlVReachesKeyDownBeforeThePaste)
     EXPECT_EQ(box->Text(), QStringLiteral("p"));
 }
 
+TEST_F(Paste, EmptyClipboardTextLeavesTheSelection)
+{
+    box->setText(QStringLiteral("keep me"));
+    box->setSelStart(0);
+    box->setSelLength(4);
+    EXPECT_EQ(changesDuring([&] {
+        BoxDriver(box.get()).paste(QString());
+        QTest::keyClick(box.get(), Qt::Key_Insert, Qt::ShiftModifier);
+    }),
+        0);
+    EXPECT_EQ(box->Text(), QStringLiteral("keep me"));
+    EXPECT_EQ(box->SelLength(), 4);
+}
+
 using Mouse = BoxTest;
 
 TEST_F(Mouse, MiddleClickDoesNotPaste)
