@@ -53,7 +53,7 @@ bool isNavigationKey(int keyCode)
     case VbKeys::Scroll:
         return true;
     default:
-        return keyCode >= VbKeys::F1 && keyCode <= VbKeys::F12 + 12;
+        return keyCode >= VbKeys::F1 && keyCode <= VbKeys::F24;
     }
 }
 

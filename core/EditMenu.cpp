@@ -41,6 +41,15 @@ bool wordWrapOn()
     return mark && mark->isChecked();
 }
 
+// An edit like a typed Backspace: the next re-colour occasion is due,
+// unless the document is shown uncoloured.
+void markRecolorDue()
+{
+    const auto level = ColorLevel();
+    if (level && *level != ColorCodingLevel::None)
+        RecolorPending = true;
+}
+
 bool startsWithBlank(RichTextBox& box, int line)
 {
     const int at = box.LineIndex(line);
@@ -58,9 +67,7 @@ bool removeLeadingBlank(RichTextBox& box, int line)
     if (!startsWithBlank(box, line))
         return false;
     box.setSelText(QString());
-    // An edit like a typed Backspace: the next re-colour occasion is due.
-    if (ColorLevel() && ColorLevel() != ColorCodingLevel::None)
-        RecolorPending = true;
+    markRecolorDue();
     return true;
 }
 
@@ -97,8 +104,7 @@ void Cut()
             return;
         putOnClipboard(box->SelText());
         box->setSelText(QString());
-        if (ColorLevel() && ColorLevel() != ColorCodingLevel::None)
-            RecolorPending = true;
+        markRecolorDue();
         UpdateLineStatus();
         PushUndoSnapshot();
         UndoTables.setCaret(UndoDocument, UndoLevel, QString::number(SavedCaret));

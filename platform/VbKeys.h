@@ -30,6 +30,7 @@ enum Code {
     Delete = 46,
     F1 = 112,
     F12 = 123,
+    F24 = 135,
     NumLock = 144,
     Scroll = 145
 };
