@@ -112,7 +112,11 @@ QString RtfFontSize()
 QString RtfHeader(const RtfStyle& style)
 {
     QString header = QStringLiteral("{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\fnil ");
-    header += style.fontName;
+    // A brace or backslash in a font name from the settings would end the
+    // font table early and spill the rest of the name into the text.
+    QString fontName = style.fontName;
+    EscapeRtf(fontName);
+    header += fontName;
     header += QStringLiteral(";}}{\\colortbl");
     for (const QString& entry : BuildColorTable(style))
         header += entry;

@@ -74,4 +74,19 @@ TEST(ColourContent, FontNamesTheHeaderCannotCarryReadBackAlike)
         expectSameAsRead(QStringLiteral("<b>x</b>"), ColorCodingLevel::Full, contentStyle(name));
 }
 
+TEST(ColourContent, FontNameWithRtfSyntaxLeaksNothingIntoTheText)
+{
+    for (const QString& name : { QStringLiteral("A}B"), QStringLiteral("A}}B"), QStringLiteral("x\\fs99 y"),
+             QStringLiteral("{\\*"), QStringLiteral("\\") }) {
+        SCOPED_TRACE(name.toStdString());
+        const auto rtf = RtfText(
+            QStringLiteral("<b>x</b>"), ColorCodingLevel::Full, RtfTrailer::Fragment, contentStyle(name));
+        ASSERT_TRUE(rtf.has_value());
+        const Rtf::Content read = Rtf::read(*rtf);
+        EXPECT_EQ(read.text, QStringLiteral("<b>x</b>"));
+        EXPECT_EQ(read.fontName, name);
+        EXPECT_EQ(read.halfPoints, 20);
+    }
+}
+
 } // namespace
