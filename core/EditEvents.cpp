@@ -151,9 +151,18 @@ void KeyDown(int& keyCode, int shift)
     }
     // AltGr arrives as Ctrl+Alt and types letters such as the Polish ą (AltGr+A).
     const bool altDown = shift & VbKeys::AltMask;
-    if (ctrl && !shiftDown && !altDown) {
-        int item = -1;
-        switch (keyCode) {
+    // The old clipboard keys must reach the Edit commands too, or a cut
+    // through Shift+Delete would leave no undo snapshot.
+    int legacyItem = -1;
+    if (shiftDown && !ctrl && !altDown && keyCode == VbKeys::Insert)
+        legacyItem = 4;
+    else if (shiftDown && !ctrl && !altDown && keyCode == VbKeys::Delete)
+        legacyItem = 2;
+    else if (ctrl && !shiftDown && !altDown && keyCode == VbKeys::Insert)
+        legacyItem = 3;
+    if (legacyItem >= 0 || (ctrl && !shiftDown && !altDown)) {
+        int item = legacyItem;
+        switch (legacyItem >= 0 ? 0 : keyCode) {
         case 'A':
             item = 9;
             break;

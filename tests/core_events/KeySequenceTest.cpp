@@ -145,6 +145,24 @@ TEST_F(Keys, CutPutsTheSelectionOnTheClipboardAndSwitchesThePairs)
     EXPECT_TRUE(pasteEnabled());
 }
 
+TEST_F(Keys, OldClipboardKeysRunTheEditCommands)
+{
+    load(QStringLiteral("ab\r\ncd"), 1);
+    QApplication::clipboard()->clear();
+    box->setSelLength(4);
+    drive->key(Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("b\nc"));
+    EXPECT_EQ(box->Text(), QStringLiteral("ab\r\ncd"));
+
+    // Shift+Delete cuts through the command, so Undo can bring the text back.
+    drive->key(Qt::Key_Delete, Qt::ShiftModifier);
+    EXPECT_EQ(box->Text(), QStringLiteral("ad"));
+    EXPECT_TRUE(undoEnabled());
+
+    drive->key(Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(box->Text(), QStringLiteral("ab\r\ncd"));
+}
+
 TEST_F(Keys, CtrlZRunsUndoOnceAndCtrlShiftZNotAtAll)
 {
     load(QString(), 0);
