@@ -71,12 +71,10 @@ ScriptedDialogs::~ScriptedDialogs()
 void ScriptedDialogs::answerMessage(
     Dialogs::Answer answer, const QString& expectedText, const QString& expectedTitle)
 {
-    Entry entry;
-    entry.kind = Kind::Message;
+    Entry& entry = enqueue(Kind::Message);
     entry.answer = answer;
     entry.expectedText = expectedText;
     entry.expectedTitle = expectedTitle;
-    m_queue.push_back(entry);
 }
 
 void ScriptedDialogs::answerMessageContaining(Dialogs::Answer answer, const QString& part)
@@ -88,83 +86,54 @@ void ScriptedDialogs::answerMessageContaining(Dialogs::Answer answer, const QStr
 void ScriptedDialogs::answerMessageWith(
     std::function<Dialogs::Answer(const Dialogs::MessageBoxRequest&)> handler)
 {
-    Entry entry;
-    entry.kind = Kind::Message;
-    entry.handler = std::move(handler);
-    m_queue.push_back(entry);
+    enqueue(Kind::Message).handler = std::move(handler);
 }
 
 void ScriptedDialogs::answerFile(const QStringList& paths, int filterIndex)
 {
-    Entry entry;
-    entry.kind = Kind::File;
+    Entry& entry = enqueue(Kind::File);
     entry.paths = paths;
     entry.filterIndex = filterIndex;
-    m_queue.push_back(entry);
 }
 
 void ScriptedDialogs::cancelFile()
 {
-    Entry entry;
-    entry.kind = Kind::File;
-    entry.cancelled = true;
-    m_queue.push_back(entry);
+    enqueue(Kind::File).cancelled = true;
 }
 
 void ScriptedDialogs::answerColor(const QColor& color)
 {
-    Entry entry;
-    entry.kind = Kind::Color;
-    entry.color = color;
-    m_queue.push_back(entry);
+    enqueue(Kind::Color).color = color;
 }
 
 void ScriptedDialogs::cancelColor()
 {
-    Entry entry;
-    entry.kind = Kind::Color;
-    entry.cancelled = true;
-    m_queue.push_back(entry);
+    enqueue(Kind::Color).cancelled = true;
 }
 
 void ScriptedDialogs::answerFont(const QFont& font)
 {
-    Entry entry;
-    entry.kind = Kind::Font;
-    entry.font = font;
-    m_queue.push_back(entry);
+    enqueue(Kind::Font).font = font;
 }
 
 void ScriptedDialogs::cancelFont()
 {
-    Entry entry;
-    entry.kind = Kind::Font;
-    entry.cancelled = true;
-    m_queue.push_back(entry);
+    enqueue(Kind::Font).cancelled = true;
 }
 
 void ScriptedDialogs::answerPrint(bool confirmed)
 {
-    Entry entry;
-    entry.kind = Kind::Print;
-    entry.confirmed = confirmed;
-    m_queue.push_back(entry);
+    enqueue(Kind::Print).confirmed = confirmed;
 }
 
 void ScriptedDialogs::answerFolder(const QString& folder)
 {
-    Entry entry;
-    entry.kind = Kind::Folder;
-    entry.folder = folder;
-    m_queue.push_back(entry);
+    enqueue(Kind::Folder).folder = folder;
 }
 
 void ScriptedDialogs::cancelFolder()
 {
-    Entry entry;
-    entry.kind = Kind::Folder;
-    entry.cancelled = true;
-    m_queue.push_back(entry);
+    enqueue(Kind::Folder).cancelled = true;
 }
 
 QStringList ScriptedDialogs::messageTexts() const
@@ -175,6 +144,13 @@ QStringList ScriptedDialogs::messageTexts() const
             texts += shown.text;
     }
     return texts;
+}
+
+ScriptedDialogs::Entry& ScriptedDialogs::enqueue(Kind kind)
+{
+    m_queue.push_back(Entry {});
+    m_queue.back().kind = kind;
+    return m_queue.back();
 }
 
 std::optional<ScriptedDialogs::Entry> ScriptedDialogs::take(Kind kind, const QString& what)

@@ -99,6 +99,7 @@ private:
     };
 
     // The next entry when it is of kind; otherwise a loud failure and nothing.
+    Entry& enqueue(Kind kind);
     std::optional<Entry> take(Kind kind, const QString& what);
 
     Dialogs::Provider* m_previous = nullptr;
