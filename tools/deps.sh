@@ -9,7 +9,6 @@ packages=(
   qt6-webengine-dev qt6-webengine-dev-tools
   libtidy-dev tidy
   libhunspell-dev hunspell-en-us
-  qtkeychain-qt6-dev
   libgtest-dev
   python3 python3-pyftpdlib curl
   xvfb xauth
