@@ -3,12 +3,13 @@
 // mark) on an offscreen main window.
 #include "Bench.h"
 #include "core/CaseConversion.h"
-#include "core/EditorWindow.h"
+#include "editor/TagSettingsMenu.h"
+#include "editor/EditorWindow.h"
 #include "core/Globals.h"
 #include "core/Render.h"
-#include "core/Startup.h"
+#include "editor/Startup.h"
 #include "core/Undo.h"
-#include "platform/RichTextBox.h"
+#include "platform/editbox/RichTextBox.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 // that every caret move to another line costs).
 #include "Bench.h"
 #include "core/Rtf.h"
-#include "platform/RichTextBox.h"
+#include "platform/editbox/RichTextBox.h"
 
 #include <QFile>
 #include <cstdio>

@@ -1,7 +1,7 @@
 // FTP throughput against a live server, and listing parse speed.
 #include "Bench.h"
 #include "ftp/ListingParser.h"
-#include "platform/FtpClient.h"
+#include "platform/ftp/FtpClient.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -2,7 +2,7 @@
 // rich text, and to take the same text again in other colours (a re-colour,
 // which must not rebuild the document).
 #include "Bench.h"
-#include "platform/RichTextBox.h"
+#include "platform/editbox/RichTextBox.h"
 
 #include <QApplication>
 #include <QFile>

@@ -5,16 +5,16 @@
 // beside the time a bare QPlainTextEdit takes to show the same text.
 #include "Bench.h"
 #include "core/DocumentSlots.h"
-#include "core/EditorWindow.h"
-#include "core/FileMenu.h"
+#include "editor/EditorWindow.h"
+#include "editor/FileMenu.h"
 #include "core/Globals.h"
 #include "core/OpenDocument.h"
 #include "core/Render.h"
 #include "core/SaveDocument.h"
-#include "core/Startup.h"
-#include "core/TabControls.h"
+#include "editor/Startup.h"
+#include "platform/TabControls.h"
 #include "core/Undo.h"
-#include "platform/RichTextBox.h"
+#include "platform/editbox/RichTextBox.h"
 #include "platform/TextFile.h"
 
 #include <QAction>

@@ -3,13 +3,13 @@
 // its load) and, as the peer figure, for a bare main window holding a web
 // view. Each run is a fresh process, as the web engine starts once per
 // process; the figures are medians. Headline: the ratio of the two.
-#include "core/Startup.h"
+#include "editor/Startup.h"
 
 #include "Bench.h"
-#include "core/EditorWindow.h"
+#include "editor/EditorWindow.h"
 #include "core/Globals.h"
-#include "core/MainLoad.h"
-#include "core/frmSplash.h"
+#include "editor/MainLoad.h"
+#include "editor/frmSplash.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

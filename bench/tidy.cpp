@@ -1,6 +1,6 @@
 // The validator's engine over a real page with the program's default options.
 #include "Bench.h"
-#include "platform/TidyObject.h"
+#include "platform/tidy/TidyObject.h"
 #include "validation/TidyOptionSets.h"
 
 #include <QFile>

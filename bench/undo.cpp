@@ -6,13 +6,13 @@
 #include "core/Undo.h"
 
 #include "Bench.h"
-#include "core/EditEvents.h"
-#include "core/EditorWindow.h"
+#include "editor/EditEvents.h"
+#include "editor/EditorWindow.h"
 #include "core/Globals.h"
 #include "core/Render.h"
-#include "core/Startup.h"
+#include "editor/Startup.h"
 #include "core/StatusLine.h"
-#include "platform/RichTextBox.h"
+#include "platform/editbox/RichTextBox.h"
 
 #include <QAction>
 #include <QApplication>

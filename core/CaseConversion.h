@@ -1,6 +1,6 @@
 #pragma once
-// Options > Tag Settings: the two case marks, and the three commands that
-// rewrite the names already in the active document in the chosen case.
+// The rewrites of element and attribute names already in a text into the
+// chosen case.
 //
 // The scans change only letters, one character for one character, so every
 // position found while scanning the original text is still valid in the
@@ -22,16 +22,3 @@ QString convertedElementCase(const QString& text, const CaseSettings& settings);
 QString convertedAttributeCase(const QString& text, const CaseSettings& settings);
 // Both, in one scan; element names inside comments are left alone.
 QString convertedTagCase(const QString& text, const CaseSettings& settings);
-
-// The commands over the active document. Each shows the wait window, rewrites
-// the text through RecolorDocument with the caret and view put back, and
-// marks the document modified when the text changed (and only then).
-void ConvertElementCase();
-void ConvertAttributeCase();
-void ConvertTagCase();
-
-// The Click of mnuOptionsTagItem on the main window.
-void mnuOptionsTagItem_Click(int index);
-
-// Plugs the Tag Settings items into the main window's menu handlers.
-void registerTagSettings();

@@ -39,12 +39,8 @@ struct CoreHooks {
     std::function<void()> UpdateLineStatus;
 
     // ---- shut-down ----
-    // File > Close and File > Close All with their save prompts; a Cancel clears ProceedFlag.
-    std::function<void()> CloseDocument;
-    std::function<void()> CloseAllDocuments;
 
     // ---- running ----
-    std::function<void()> Timer1Tick;
     std::function<void(const QString& target)> StartBrowser;
 };
 

@@ -1,8 +1,8 @@
 #include "core/DocumentFileInfo.h"
 
-#include "core/EditorWindow.h"
+#include "core/EditorShell.h"
 #include "core/Globals.h"
-#include "platform/RichTextBox.h"
+#include "platform/editbox/RichTextBox.h"
 
 #include <QPointer>
 #include <map>
@@ -24,7 +24,7 @@ std::map<int, Record>& records()
 
 RichTextBox* boxOf(int slot)
 {
-    return EditorForm ? EditorForm->txtEdit[slot] : nullptr;
+    return Shell ? Shell->txtEdit[slot] : nullptr;
 }
 
 bool isBreakState(int state)

@@ -1,116 +1,19 @@
 #include "core/DocumentSlots.h"
 
-#include "core/CoreHooks.h"
-#include "core/EditorWindow.h"
+#include "core/DocumentFileInfo.h"
+#include "core/EditorShell.h"
 #include "core/Globals.h"
-#include "core/Layout.h"
-#include "core/StatusBar.h"
-#include "core/TabControls.h"
-#include "platform/Dialogs.h"
-#include "platform/RichTextBox.h"
+#include "core/OpenDocument.h"
+#include "core/Undo.h"
+#include "platform/TabControls.h"
+#include "platform/Twips.h"
 
 #include <QFileInfo>
-#include <QFrame>
-#include <QGuiApplication>
-#include <QScreen>
-#include <QScrollBar>
-#include <cmath>
 
 int TabWidth = 2255;
 int TabCaptionMaxWidth = 1950;
 QString ActiveTabColor = QStringLiteral("10612985");
 QString InactiveTabColor = QStringLiteral("7195111");
-
-namespace {
-
-std::function<int()>& colorCountSource()
-{
-    static std::function<int()> source;
-    return source;
-}
-std::function<bool()>& smallFontsSource()
-{
-    static std::function<bool()> source;
-    return source;
-}
-
-int roundTo(double v)
-{
-    return int(std::lround(v));
-}
-
-EditorWindow* form()
-{
-    return EditorForm;
-}
-
-// Slots from 0 up to and including `slot` that exist (the template counted).
-int existingUpTo(const EditorWindow& w, int slot)
-{
-    int n = 0;
-    for (int i = 0; i <= slot; ++i)
-        if (w.picTabBox.exists(i))
-            ++n;
-    return n;
-}
-
-int containerWidth(const EditorWindow& w)
-{
-    return tw::width(w.picTabContainer[0]);
-}
-
-void setScrollMaximum(QScrollBar* bar, double twips)
-{
-    bar->setMaximum(qMax(0, roundTo(twips / 10.0)));
-}
-
-bool hasSelection(const RichTextBox* box)
-{
-    return box && box->SelLength() > 0;
-}
-
-void shortenSlotCaption(int slot)
-{
-    EditorWindow* w = form();
-    TabCaption* label = w ? w->tabCaption[slot] : nullptr;
-    if (!label)
-        return;
-    const QString shortened = shortenedCaption(
-        label->Caption(),
-        [label](const QString& text) { return tw::fromPx(label->fontMetrics().horizontalAdvance(text) + 2); },
-        TabCaptionMaxWidth);
-    if (shortened != label->Caption())
-        label->setCaption(shortened);
-}
-
-} // namespace
-
-void setScreenColorCountSource(std::function<int()> source)
-{
-    colorCountSource() = std::move(source);
-}
-
-void setSmallFontsSource(std::function<bool()> source)
-{
-    smallFontsSource() = std::move(source);
-}
-
-int ScreenColorCount()
-{
-    if (colorCountSource())
-        return colorCountSource()();
-    const QScreen* s = QGuiApplication::primaryScreen();
-    const int depth = s ? s->depth() : 24;
-    return depth >= 31 ? std::numeric_limits<int>::max() : 1 << depth;
-}
-
-bool IsSmallFonts()
-{
-    if (smallFontsSource())
-        return smallFontsSource()();
-    const QScreen* s = QGuiApplication::primaryScreen();
-    return !s || std::lround(s->logicalDotsPerInchX()) == 96;
-}
 
 QString shortenedCaption(
     const QString& caption, const std::function<int(const QString&)>& widthTwips, int maxTwips)
@@ -129,282 +32,150 @@ QString shortenedCaption(
     return text;
 }
 
-void CreateDocumentTab()
+
+void shortenDocumentCaption(int slot)
 {
-    EditorWindow* w = form();
-    if (!w)
+    TabCaption* label = Shell ? Shell->tabCaption[slot] : nullptr;
+    if (!label)
         return;
-    const int slot = ActiveDocument;
-    TabBox* box = w->picTabBox.load(slot);
-    TabCaption* label = w->tabCaption.load(slot);
-    RichTextBox* edit = w->txtEdit.load(slot);
-    if (!box || !label || !edit)
-        return;
-
-    TabBox* templ = w->picTabBox[0];
-    tw::setTop(box, tw::top(templ));
-    tw::setLeft(box, (w->picTabBox.count() - 2) * TabWidth);
-
-    label->setFontBold(true);
-    box->show();
-    label->show();
-    w->txtEdit.forEach([&](int i, RichTextBox* other) { other->setVisible(i == slot); });
-    edit->raise();
-    box->setBackColor(ActiveTabColor.toInt());
-    label->recentre();
-
-    const int t = (w->picTabBox.count() - 1) * TabWidth;
-    const int width = containerWidth(*w);
-    if (t > width) {
-        w->HScroll1->show();
-        tw::setWidth(w->fraTab, t);
-    } else if (t < width) {
-        tw::setWidth(w->fraTab, width);
-    }
-    setScrollMaximum(w->HScroll1, t - (width - Layout::kMargin));
-    if (!w->HScroll1->isHidden())
-        w->HScroll1->setValue(w->HScroll1->maximum());
-
-    callHook(coreHooks().UpdateLineStatus);
-    callHook(coreHooks().SetUndoDocument, slot);
-    const bool undo = coreHooks().HasUndoText ? coreHooks().HasUndoText(slot, -1) : false;
-    w->setUndoEnabled(undo);
-    w->setCutCopyEnabled(hasSelection(edit));
+    const QString shortened = shortenedCaption(
+        label->Caption(),
+        [label](const QString& text) { return tw::fromPx(label->fontMetrics().horizontalAdvance(text) + 2); },
+        TabCaptionMaxWidth);
+    if (shortened != label->Caption())
+        label->setCaption(shortened);
 }
 
-void PaintTabs()
+DocumentSlot DocumentSlot::active()
 {
-    EditorWindow* w = form();
-    if (!w)
-        return;
-    const int inactive = InactiveTabColor.toInt();
-    w->picTabBox.forEach([&](int, TabBox* box) { box->setBackColor(inactive); });
-    w->tabCaption.forEach([&](int, TabCaption* label) { label->setFontBold(false); });
-    if (TabBox* box = w->picTabBox[ActiveDocument])
-        box->setBackColor(ActiveTabColor.toInt());
-    if (TabCaption* label = w->tabCaption[ActiveDocument])
-        label->setFontBold(true);
+    return DocumentSlot(ActiveDocument);
 }
 
-void ActivateDocument()
+bool DocumentSlot::exists() const
 {
-    EditorWindow* w = form();
-    if (!w || !w->picTabBox.exists(ActiveDocument))
-        return;
-    PaintTabs();
-    const int p = existingUpTo(*w, ActiveDocument);
-    const int t = (w->picTabBox.count() - 1) * TabWidth;
-    const int width = containerWidth(*w);
-    const int m = Layout::kMargin;
-    const int rowLeft = tw::left(w->fraTab);
-    bool scrolled = false;
-    if (t > width + m && rowLeft < -(p - 2) * TabWidth) {
-        tw::setLeft(w->fraTab, -(p - 2) * TabWidth);
-        scrolled = true;
-    } else if (t > width + m && rowLeft > -((p - 1) * TabWidth - width + m)) {
-        tw::setLeft(w->fraTab, -((p - 1) * TabWidth - width + m));
-        scrolled = true;
-    }
-    if (scrolled) {
-        setScrollMaximum(w->HScroll1, t - (width - m));
-        w->HScroll1->setValue(roundTo(-tw::left(w->fraTab) / 10.0));
-    }
-    if (t > width - m) {
-        w->HScroll1->show();
-        tw::setWidth(w->fraTab, t);
-    } else if (t < width - m) {
-        tw::setWidth(w->fraTab, width - m);
-    }
-
-    TabCaption* label = w->tabCaption[ActiveDocument];
-    w->StatusBar1->Panels(2).setText(label ? label->Tag() : QString());
-
-    RichTextBox* edit = w->txtEdit[ActiveDocument];
-    if (edit) {
-        w->txtEdit.forEach(
-            [&](int i, RichTextBox* other) { other->setVisible(i == ActiveDocument && i != 0); });
-        edit->raise();
-        edit->setFocus();
-    }
-    callHook(coreHooks().UpdateLineStatus);
-    callHook(coreHooks().SetUndoDocument, ActiveDocument);
-    const bool undo = coreHooks().HasUndoText ? coreHooks().HasUndoText(ActiveDocument, 1) : false;
-    w->setUndoEnabled(undo);
-    w->setCutCopyEnabled(hasSelection(edit));
+    return m_slot > 0 && Shell && Shell->picTabBox.exists(m_slot);
 }
 
-void ShortenTabCaption()
+RichTextBox* DocumentSlot::box() const
 {
-    shortenSlotCaption(ActiveDocument);
+    return Shell ? Shell->txtEdit[m_slot] : nullptr;
 }
 
-bool NewDocument()
+TabCaption* DocumentSlot::caption() const
 {
-    EditorWindow* w = form();
-    if (!w)
-        return false;
-    if (w->picTabBox.count() >= kMaxTabBoxes) {
-        Dialogs::MsgBox(
-            QStringLiteral("You have opened the maximum allowed\nnumber of files. You must first close "
-                           "a file\nbefore proceeding!"),
-            Dialogs::Buttons::OK, Dialogs::Icon::Exclamation, QString(), 0, w);
-        return false;
-    }
-    for (int i : w->tabCaption.indices()) {
-        if (i == 0)
-            continue;
-        TabCaption* label = w->tabCaption[i];
-        RichTextBox* edit = w->txtEdit[i];
-        if (edit && edit->Text().isEmpty() && label->Caption() == kUntitled && label->ForeColor() == 0) {
-            ActiveDocument = i;
-            ActivateDocument();
-            return true;
-        }
-    }
-    ActiveDocument = w->picTabBox.ubound() + 1;
-    CreateDocumentTab();
-    if (TabCaption* label = w->tabCaption[ActiveDocument]) {
-        label->setCaption(kUntitled);
-        label->setTag(kUntitled);
-    }
-    PaintTabs();
-    if (RichTextBox* edit = w->txtEdit[ActiveDocument])
-        edit->setFocus();
-    return true;
+    return Shell ? Shell->tabCaption[m_slot] : nullptr;
 }
 
-void NextDocument()
+QString DocumentSlot::path() const
 {
-    EditorWindow* w = form();
-    if (!w || ActiveDocument >= w->picTabBox.ubound())
-        return;
-    int target = ActiveDocument;
-    for (int i = ActiveDocument + 1; i <= w->picTabBox.ubound(); ++i)
-        if (w->picTabBox.exists(i)) {
-            target = i;
-            break;
-        }
-    ActiveDocument = target;
-    w->picTabBox_Click(target);
+    const TabCaption* label = caption();
+    return label ? label->Tag() : QString();
 }
 
-void PreviousDocument()
+void DocumentSlot::setPath(const QString& pathOrUntitled)
 {
-    EditorWindow* w = form();
-    if (!w || ActiveDocument - 1 <= 0)
-        return;
-    int target = 0;
-    for (int i = ActiveDocument - 1; i >= 0; --i)
-        if (w->picTabBox.exists(i)) {
-            target = i;
-            break;
-        }
-    if (target == 0)
-        return;
-    ActiveDocument = target;
-    w->picTabBox_Click(target);
-}
-
-void RemoveDocumentTab()
-{
-    EditorWindow* w = form();
-    const int removed = ActiveDocument;
-    if (!w || removed <= 0 || !w->picTabBox.exists(removed))
-        return;
-    callHook(coreHooks().ClearUndoHistory, removed);
-
-    int below = 0;
-    for (int i = removed - 1; i >= 0; --i)
-        if (w->picTabBox.exists(i)) {
-            below = i;
-            break;
-        }
-    w->tabCaption.unload(removed);
-    w->picTabBox.unload(removed);
-    w->txtEdit.unload(removed);
-
-    if (below >= 1) {
-        w->picTabBox_Click(below);
-    } else if (w->picTabBox.count() > 1) {
-        for (int i = 1; i <= w->picTabBox.ubound(); ++i)
-            if (w->picTabBox.exists(i)) {
-                ActiveDocument = i;
-                break;
-            }
-        tw::setLeft(w->fraTab, 0);
-        ActivateDocument();
-    }
-
-    const int width = containerWidth(*w);
-    int n = 0;
-    w->picTabBox.forEach([&](int, TabBox* box) { tw::setLeft(box, (n++ - 1) * TabWidth); });
-    tw::setWidth(w->fraTab, (w->picTabBox.count() - 1) * TabWidth);
-    setScrollMaximum(w->HScroll1, tw::width(w->fraTab) - (width - Layout::kMargin));
-    if (tw::width(w->fraTab) < width - Layout::kMargin) {
-        w->HScroll1->hide();
-        tw::setLeft(w->fraTab, 0);
-        tw::setWidth(w->fraTab, width - Layout::kMargin);
-    }
-
-    if (w->picTabBox.count() == 1) {
-        ActiveDocument = 1;
-        CreateDocumentTab();
-        if (TabCaption* label = w->tabCaption[1]) {
-            label->setTag(kUntitled);
-            label->setCaption(kUntitled);
-        }
-    }
-    ActivateDocument();
-}
-
-int documentCount()
-{
-    EditorWindow* w = form();
-    return w ? w->picTabBox.count() - (w->picTabBox.exists(0) ? 1 : 0) : 0;
-}
-
-void setDocumentModified(int slot, bool modified)
-{
-    if (EditorWindow* w = form())
-        if (TabCaption* label = w->tabCaption[slot])
-            label->setForeColor(modified ? 255 : 0);
-}
-
-bool isDocumentModified(int slot)
-{
-    EditorWindow* w = form();
-    TabCaption* label = w ? w->tabCaption[slot] : nullptr;
-    return label && label->ForeColor() == 255;
-}
-
-void setDocumentCaption(int slot, const QString& pathOrUntitled)
-{
-    EditorWindow* w = form();
-    TabCaption* label = w ? w->tabCaption[slot] : nullptr;
+    TabCaption* label = caption();
     if (!label)
         return;
     label->setTag(pathOrUntitled);
     label->setCaption(pathOrUntitled == kUntitled ? kUntitled : QFileInfo(pathOrUntitled).fileName());
-    shortenSlotCaption(slot);
+    shortenDocumentCaption(m_slot);
 }
 
-void ShowTabHoverStatus(int slot)
+bool DocumentSlot::isModified() const
 {
-    EditorWindow* w = form();
-    TabCaption* label = w ? w->tabCaption[slot] : nullptr;
-    if (!label)
+    const TabCaption* label = caption();
+    return label && label->ForeColor() != 0;
+}
+
+void DocumentSlot::setModified(bool modified)
+{
+    if (TabCaption* label = caption())
+        label->setForeColor(modified ? 255 : 0);
+}
+
+TextFormat DocumentSlot::fileFormat() const
+{
+    return documentFileFormat(m_slot);
+}
+
+void DocumentSlot::setFileFormat(const TextFormat& format)
+{
+    setDocumentFileFormat(m_slot, format);
+}
+
+void DocumentSlot::clearHistory() const
+{
+    UndoTables.clearSlot(m_slot);
+}
+
+void DocumentSlot::remove() const
+{
+    if (!Shell || m_slot <= 0 || !Shell->picTabBox.exists(m_slot))
         return;
-    w->StatusBar1->Panels(1).setText(
-        slot == ActiveDocument ? QStringLiteral("Active File:") : QStringLiteral("Identify File:"));
-    w->StatusBar1->Panels(2).setText(label->Tag());
+    clearHistory();
+    forgetDocumentFileFormat(m_slot);
+    forgetPendingOpen(m_slot);
+    ActiveDocument = m_slot;
+    Shell->RemoveDocumentTab();
+}
+
+int documentCount()
+{
+    return Shell ? Shell->picTabBox.count() - (Shell->picTabBox.exists(0) ? 1 : 0) : 0;
+}
+
+void setDocumentModified(int slot, bool modified)
+{
+    DocumentSlot(slot).setModified(modified);
+}
+
+bool isDocumentModified(int slot)
+{
+    return DocumentSlot(slot).isModified();
+}
+
+void setDocumentCaption(int slot, const QString& pathOrUntitled)
+{
+    DocumentSlot(slot).setPath(pathOrUntitled);
+}
+
+void CreateDocumentTab()
+{
+    if (Shell)
+        Shell->CreateDocumentTab();
+}
+
+void RemoveDocumentTab()
+{
+    DocumentSlot::active().remove();
+}
+
+void ActivateDocument()
+{
+    if (Shell)
+        Shell->ActivateDocument();
+}
+
+void PaintTabs()
+{
+    if (Shell)
+        Shell->PaintTabs();
+}
+
+void ShortenTabCaption()
+{
+    if (Shell)
+        Shell->ShortenTabCaption();
+}
+
+bool NewDocument()
+{
+    return Shell && Shell->NewDocument();
 }
 
 void ShowActiveFileStatus()
 {
-    EditorWindow* w = form();
-    if (!w)
-        return;
-    w->StatusBar1->Panels(1).setText(QStringLiteral("Active File:"));
-    if (TabCaption* label = w->tabCaption[ActiveDocument])
-        w->StatusBar1->Panels(2).setText(label->Tag());
+    if (Shell)
+        Shell->ShowActiveFileStatus();
 }

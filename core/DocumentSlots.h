@@ -1,12 +1,20 @@
 #pragma once
-// Document slots: one open document is one number into the three control
-// arrays picTabBox, tabCaption and txtEdit of EditorForm. Slot 0 is the
-// hidden template; documents use 1 and up; a closed document leaves a gap
-// and a new one always takes the number above the highest. Every operation
-// here works on EditorForm and ActiveDocument and takes no arguments, so any
-// window can call it.
+// Document slots: one open document is one number into the control arrays
+// picTabBox, tabCaption and txtEdit of the main window. Slot 0 is the hidden
+// template; documents use 1 and up; a closed document leaves a gap and a new
+// one always takes the number above the highest.
+//
+// A document's state lives in several places keyed by that number: its box,
+// its caption (the path in the tag, the modified flag in the text colour),
+// the format of the file it came from, its undo history and a pending open.
+// DocumentSlot is the one way to reach and to clear all of it.
+#include "platform/TextFile.h"
+
 #include <QString>
 #include <functional>
+
+class RichTextBox;
+class TabCaption;
 
 // At most this many tab boxes, the template included (so 109 documents).
 inline constexpr int kMaxTabBoxes = 110;
@@ -19,47 +27,68 @@ extern QString InactiveTabColor;
 
 inline const QString kUntitled = QStringLiteral("Untitled");
 
-// Creates slot ActiveDocument (the caller set it to the upper bound + 1 and
-// sets caption, tag and text afterwards).
+class DocumentSlot {
+public:
+    explicit DocumentSlot(int slot)
+        : m_slot(slot)
+    {
+    }
+    static DocumentSlot active();
+
+    int slot() const { return m_slot; }
+    // Whether the slot holds a document (the template and gaps do not).
+    bool exists() const;
+
+    RichTextBox* box() const;
+    TabCaption* caption() const;
+    // The full path, or "Untitled".
+    QString path() const;
+    // Sets the caption from a full path (or "Untitled"), tag included, and shortens it.
+    void setPath(const QString& pathOrUntitled);
+
+    // The modified flag is the caption's text colour: anything but 0 (saved)
+    // reads as modified; it is set as 255.
+    bool isModified() const;
+    void setModified(bool modified);
+
+    // The format to write the document with (see core/DocumentFileInfo.h).
+    TextFormat fileFormat() const;
+    void setFileFormat(const TextFormat& format);
+
+    // Empties the undo history of the slot.
+    void clearHistory() const;
+
+    // Closes the document without asking: its history, file format and any
+    // pending open go, then its tab; a neighbour becomes active (a fresh
+    // "Untitled" document when it was the last). Every way of closing or
+    // replacing a document ends here.
+    void remove() const;
+
+private:
+    int m_slot;
+};
+
+// The tab row's operations, run by the main window (nothing without one).
 void CreateDocumentTab();
-// Removes the active slot, clears its undo history and activates a neighbour;
-// a fresh "Untitled" document takes slot 1 when none is left.
+// Closes the active document: DocumentSlot::active().remove().
 void RemoveDocumentTab();
-// Makes slot ActiveDocument the visible, focused, highlighted document and
-// scrolls the tab row so that its tab shows. Nothing happens for a gap.
 void ActivateDocument();
 void PaintTabs();
-// Shortens the active tab's caption with "..." until it fits TabCaptionMaxWidth.
 void ShortenTabCaption();
-// Opens an empty "Untitled" document, reusing an empty, never modified one.
-// With kMaxTabBoxes boxes in use it shows the limit message, changes nothing
-// and returns false.
 bool NewDocument();
-void NextDocument();
-void PreviousDocument();
-
-// 2 raised to the display's bits per pixel; whether the screen uses small
-// fonts (96 logical pixels per inch across).
-int ScreenColorCount();
-bool IsSmallFonts();
-// Seams for the screen's metrics; an empty function restores the real screen.
-void setScreenColorCountSource(std::function<int()> source);
-void setSmallFontsSource(std::function<bool()> source);
+void ShowActiveFileStatus();
 
 // The caption cut one character at a time with "..." appended until
 // widthTwips(result) is no more than maxTwips. A name that cannot fit ends as
 // "..." alone rather than looping.
 QString shortenedCaption(
     const QString& caption, const std::function<int(const QString&)>& widthTwips, int maxTwips);
+// Shortens a slot's caption until it fits TabCaptionMaxWidth.
+void shortenDocumentCaption(int slot);
 
-// The document slots in ascending order (the template left out).
+// The document slots in use (the template left out).
 int documentCount();
-// The modified flag is the caption's colour: 255 modified, 0 saved.
+// Shorthands for DocumentSlot(slot).setModified / isModified / setPath.
 void setDocumentModified(int slot, bool modified);
 bool isDocumentModified(int slot);
-// Sets a slot's caption from a full path (or "Untitled"), tag included, and shortens it.
 void setDocumentCaption(int slot, const QString& pathOrUntitled);
-
-// Status line while the mouse is over slot i's tab, or over the rest of the window.
-void ShowTabHoverStatus(int slot);
-void ShowActiveFileStatus();

@@ -1,6 +1,7 @@
 #include "core/Globals.h"
 
-EditorWindow* EditorForm = nullptr;
+#include "core/EditorShell.h"
+
 int ActiveDocument = 1;
 QString WorkText;
 int CaretBackOffset = 0;
@@ -42,3 +43,7 @@ QString BrowserPath1;
 QString BrowserPath2;
 QString BrowserPath3;
 TidyObject* TidyValidator = nullptr;
+
+EditorShell* Shell = nullptr;
+
+EditorShell::~EditorShell() = default;

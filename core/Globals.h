@@ -4,12 +4,8 @@
 // and only read elsewhere.
 #include <QString>
 
-class EditorWindow;
 class QComboBox;
 class TidyObject;
-
-// The running main window (either variant); nullptr before start-up and after shut-down.
-extern EditorWindow* EditorForm;
 
 // Index of the active document slot (slot 0 is the hidden template).
 extern int ActiveDocument;

@@ -3,16 +3,16 @@
 #include "core/CoreHooks.h"
 #include "core/DocumentFileInfo.h"
 #include "core/DocumentSlots.h"
-#include "core/EditorWindow.h"
+#include "core/EditorShell.h"
 #include "core/Globals.h"
-#include "core/PaneLists.h"
 #include "core/Render.h"
-#include "core/StatusBar.h"
-#include "core/TabControls.h"
+#include "platform/StatusBar.h"
+#include "platform/TabControls.h"
 #include "core/Undo.h"
+#include "platform/BusyCursor.h"
 #include "platform/CommonDialog.h"
 #include "platform/Dialogs.h"
-#include "platform/RichTextBox.h"
+#include "platform/editbox/RichTextBox.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -37,15 +37,7 @@ PendingFormat& pending()
     return p;
 }
 
-class BusyCursor {
-public:
-    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
-
-std::vector<std::pair<int, QString>> openTags(const EditorWindow& w)
+std::vector<std::pair<int, QString>> openTags(const EditorShell& w)
 {
     std::vector<std::pair<int, QString>> tags;
     w.tabCaption.forEach([&](int slot, TabCaption* label) {
@@ -61,27 +53,27 @@ QString fileNameOf(const QString& path)
     return cut < 0 ? path : path.mid(cut + 1);
 }
 
-void showLimitMessage(EditorWindow& w)
+void showLimitMessage(EditorShell& w)
 {
-    Dialogs::MsgBox(tabLimitMessage(), Dialogs::Buttons::OK, Dialogs::Icon::Exclamation, QString(), 0, &w);
+    Dialogs::MsgBox(tabLimitMessage(), Dialogs::Buttons::OK, Dialogs::Icon::Exclamation, QString(), 0, w.shellWindow());
 }
 
-void showReadFailure(EditorWindow& w, const QString& path)
+void showReadFailure(EditorShell& w, const QString& path)
 {
     Dialogs::MsgBox(
-        openFailureMessage(path), Dialogs::Buttons::OK, Dialogs::Icon::Critical, QString(), 0, &w);
+        openFailureMessage(path), Dialogs::Buttons::OK, Dialogs::Icon::Critical, QString(), 0, w.shellWindow());
 }
 
-bool askOpenAsCopy(EditorWindow& w, const QString& path)
+bool askOpenAsCopy(EditorShell& w, const QString& path)
 {
     return Dialogs::MsgBox(alreadyOpenMessage(path), Dialogs::Buttons::YesNo, Dialogs::Icon::Exclamation,
-               QString(), 0, &w)
+               QString(), 0, w.shellWindow())
         == Dialogs::Answer::Yes;
 }
 
 // Makes the slot that receives a file the active one: the empty first
 // "Untitled" document when it may be reused, else a new slot.
-void prepareSlot(EditorWindow& w, bool mayReuse)
+void prepareSlot(EditorShell& w, bool mayReuse)
 {
     const RichTextBox* box = w.txtEdit[ActiveDocument];
     const TabCaption* label = w.tabCaption[ActiveDocument];
@@ -95,14 +87,13 @@ void prepareSlot(EditorWindow& w, bool mayReuse)
     forgetDocumentFileFormat(ActiveDocument);
 }
 
-void labelSlot(EditorWindow& w, const QString& tag, const QString& caption)
+void labelSlot(EditorShell& w, const QString& tag, const QString& caption)
 {
     TabCaption* label = w.tabCaption[ActiveDocument];
     if (!label)
         return;
     label->setTag(tag);
-    if (QAction* close = w.mnuFileItem[9])
-        close->setEnabled(true);
+    w.setCloseEnabled(true);
     label->setCaption(caption);
     ShortenTabCaption();
 }
@@ -111,7 +102,7 @@ void defaultPlacement()
 {
     const std::optional<ColorCodingLevel> level = ColorLevel();
     if (level == ColorCodingLevel::None) {
-        if (RichTextBox* box = EditorForm->txtEdit[ActiveDocument])
+        if (RichTextBox* box = Shell->txtEdit[ActiveDocument])
             box->setText(WorkText);
     } else {
         RecolorDocument();
@@ -121,7 +112,7 @@ void defaultPlacement()
 // Everything both open roads do from the reading to a prepared slot.
 OpenOutcome openInto(const QString& path, const QString& tag, const QString& caption, bool focusAtLimit)
 {
-    EditorWindow* w = EditorForm;
+    EditorShell* w = Shell;
     if (!w)
         return OpenOutcome::NotOpened;
     const ReadTextResult read = readTextFile(path);
@@ -241,35 +232,41 @@ QStringList openQueueEntries(const QStringList& chosenPaths)
 
 void clearOpenQueue()
 {
-    if (EditorForm && EditorForm->lstGroup1)
-        EditorForm->lstGroup1->clear();
+    if (Shell && Shell->lstGroup1)
+        Shell->lstGroup1->clear();
 }
 
 QStringList openQueue()
 {
     QStringList queue;
-    if (EditorForm && EditorForm->lstGroup1)
-        for (int i = 0; i < EditorForm->lstGroup1->count(); ++i)
-            queue << EditorForm->lstGroup1->item(i)->text();
+    if (Shell && Shell->lstGroup1)
+        for (int i = 0; i < Shell->lstGroup1->count(); ++i)
+            queue << Shell->lstGroup1->item(i)->text();
     return queue;
 }
 
 void addToOpenQueue(const QString& path)
 {
-    if (!EditorForm || !EditorForm->lstGroup1)
+    if (!Shell || !Shell->lstGroup1)
         return;
     const QStringList queue = openQueue();
     if (!queue.contains(path))
-        EditorForm->lstGroup1->insertItem(openQueuePosition(queue, path), path);
+        Shell->lstGroup1->insertItem(openQueuePosition(queue, path), path);
 }
 
 OpenOutcome OpenDocument(const QString& path)
 {
     QString entry = path;
-    if (EditorForm && EditorForm->lstGroup1)
-        if (QListWidgetItem* item = EditorForm->lstGroup1->item(OpenQueueIndex))
+    if (Shell && Shell->lstGroup1)
+        if (QListWidgetItem* item = Shell->lstGroup1->item(OpenQueueIndex))
             entry = item->text();
     return openInto(path, path, fileNameOf(entry), false);
+}
+
+void forgetPendingOpen(int slot)
+{
+    if (pending().slot == slot)
+        pending() = PendingFormat {};
 }
 
 void placeOpenedText(OpenOutcome outcome)
@@ -279,7 +276,7 @@ void placeOpenedText(OpenOutcome outcome)
 
 void placeOpenedText(OpenOutcome outcome, const std::function<void()>& render)
 {
-    EditorWindow* w = EditorForm;
+    EditorShell* w = Shell;
     if (!w || outcome == OpenOutcome::NotOpened)
         return;
     RichTextBox* box = w->txtEdit[ActiveDocument];
@@ -318,9 +315,11 @@ OpenOutcome OpenDocumentDirect(const QString& path, const QString& tag, const QS
 
 void openQueuedFiles(const std::function<void(OpenOutcome)>& place)
 {
-    QPointer<EditorWindow> w = EditorForm;
-    for (OpenQueueIndex = 0; w && w->lstGroup1 && OpenQueueIndex < w->lstGroup1->count(); ++OpenQueueIndex) {
-        const QString entry = w->lstGroup1->item(OpenQueueIndex)->text();
+    // Placing a file runs the event loop, during which the window may go.
+    QPointer<QWidget> window = ownerWindow();
+    for (OpenQueueIndex = 0; window && Shell->lstGroup1 && OpenQueueIndex < Shell->lstGroup1->count();
+         ++OpenQueueIndex) {
+        const QString entry = Shell->lstGroup1->item(OpenQueueIndex)->text();
         const OpenOutcome outcome = OpenDocument(entry);
         if (outcome == OpenOutcome::NotOpened)
             continue;
@@ -332,7 +331,7 @@ void openQueuedFiles(const std::function<void(OpenOutcome)>& place)
 
 void OpenFilesDialog()
 {
-    EditorWindow* w = EditorForm;
+    EditorShell* w = Shell;
     if (!w || !w->CMDialog1)
         return;
     CommonDialog& dialog = *w->CMDialog1;
@@ -345,27 +344,7 @@ void OpenFilesDialog()
             addToOpenQueue(path);
         openQueuedFiles([](OpenOutcome outcome) { placeOpenedText(outcome); });
     }
-    if (EditorForm)
-        EditorForm->CMDialog1->FileName.clear();
+    if (Shell)
+        Shell->CMDialog1->FileName.clear();
 }
 
-void OpenCommandLineFile(const QString& path)
-{
-    EditorWindow* w = EditorForm;
-    if (!w || path.isEmpty())
-        return;
-    const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    const QString folder = QFileInfo(absolute).absolutePath();
-    if (w->drvList)
-        w->drvList->setDrive(folder);
-    if (w->dirList)
-        w->dirList->setPath(folder);
-    // A folder the pane cannot show still lets the file be tried, so the
-    // user hears why it did not open rather than nothing.
-    OpenDocumentDirect(absolute, absolute, fileNameOf(absolute));
-}
-
-void registerOpenHooks()
-{
-    coreHooks().OpenCommandLineFile = [](const QString& path) { OpenCommandLineFile(path); };
-}

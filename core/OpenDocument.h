@@ -83,9 +83,5 @@ void OpenFilesDialog();
 // text of each that filled a slot (callers differ in how they render).
 void openQueuedFiles(const std::function<void(OpenOutcome)>& place);
 
-// The file named on the command line: the file pane shows its folder, then
-// it opens under its own name.
-void OpenCommandLineFile(const QString& path);
-
-// Hooks the command-line file into the main window's load.
-void registerOpenHooks();
+// Drops the format read for a slot whose text was never placed.
+void forgetPendingOpen(int slot);

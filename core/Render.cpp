@@ -1,11 +1,11 @@
 #include "core/Render.h"
 
 #include "core/CoreHooks.h"
-#include "core/EditorWindow.h"
+#include "core/EditorShell.h"
 #include "core/Globals.h"
-#include "core/TabControls.h"
+#include "platform/TabControls.h"
 #include "core/Undo.h"
-#include "platform/RichTextBox.h"
+#include "platform/editbox/RichTextBox.h"
 
 #include <QGuiApplication>
 #include <algorithm>
@@ -47,7 +47,7 @@ std::optional<QString> buildRtf(
 
 TabCaption* activeCaption()
 {
-    return EditorForm ? EditorForm->tabCaption[ActiveDocument] : nullptr;
+    return Shell ? Shell->tabCaption[ActiveDocument] : nullptr;
 }
 
 // Whole-document replacements show the same text with new colours (or a
@@ -112,7 +112,7 @@ void scrollToFirstVisibleLine(RichTextBox& box, int line)
 
 RichTextBox* activeDocumentBox()
 {
-    return EditorForm ? EditorForm->txtEdit[ActiveDocument] : nullptr;
+    return Shell ? Shell->txtEdit[ActiveDocument] : nullptr;
 }
 
 int insertCodedText(RichTextBox& box, const QString& text, std::optional<ColorCodingLevel> level,
@@ -157,14 +157,7 @@ void rerenderCodedText(
 
 std::optional<ColorCodingLevel> ColorLevel()
 {
-    if (!EditorForm)
-        return std::nullopt;
-    for (int item = 0; item < 3; ++item) {
-        const QAction* mark = EditorForm->mnuOptionsColorItem[item];
-        if (mark && mark->isChecked())
-            return ColorCodingLevel(item);
-    }
-    return std::nullopt;
+    return Shell ? Shell->colorCodingLevel() : std::nullopt;
 }
 
 void InsertGeneratedText()
@@ -173,7 +166,7 @@ void InsertGeneratedText()
     if (!box)
         return;
     const int caret = insertCodedText(*box, WorkText, ColorLevel(), CaretBackOffset, CurrentRtfStyle());
-    EditorForm->setUndoEnabled(true);
+    Shell->setUndoEnabled(true);
     PushUndoSnapshot();
     UndoTables.setCaret(UndoDocument, UndoLevel, QString::number(caret));
 }

@@ -11,7 +11,7 @@
 // switches at tag, attribute, value and comment boundaries and turn every line
 // break into a paragraph mark; nothing else of the text changes, non-ASCII
 // characters included (the box's reader takes them raw).
-#include "platform/RtfReader.h"
+#include "platform/editbox/RtfReader.h"
 
 #include <QString>
 #include <QStringView>

@@ -3,31 +3,22 @@
 #include "core/CoreHooks.h"
 #include "core/DocumentFileInfo.h"
 #include "core/DocumentSlots.h"
-#include "core/EditorWindow.h"
+#include "core/EditorShell.h"
 #include "core/Globals.h"
 #include "core/OpenDocument.h"
-#include "core/PaneLists.h"
 #include "core/Render.h"
-#include "core/StatusBar.h"
-#include "core/TabControls.h"
+#include "platform/StatusBar.h"
+#include "platform/TabControls.h"
 #include "core/Undo.h"
-#include "core/frmMsgBox.h"
+#include "platform/BusyCursor.h"
 #include "platform/CommonDialog.h"
 #include "platform/Dialogs.h"
-#include "platform/RichTextBox.h"
+#include "platform/editbox/RichTextBox.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
 
 namespace {
-
-class BusyCursor {
-public:
-    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
 
 FileOps*& fileOpsOverride()
 {
@@ -37,18 +28,18 @@ FileOps*& fileOpsOverride()
 
 TabCaption* activeLabel()
 {
-    return EditorForm ? EditorForm->tabCaption[ActiveDocument] : nullptr;
+    return Shell ? Shell->tabCaption[ActiveDocument] : nullptr;
 }
 
 RichTextBox* activeBox()
 {
-    return EditorForm ? EditorForm->txtEdit[ActiveDocument] : nullptr;
+    return Shell ? Shell->txtEdit[ActiveDocument] : nullptr;
 }
 
 void refreshFileList()
 {
-    if (EditorForm && EditorForm->filList)
-        EditorForm->filList->Refresh();
+    if (Shell)
+        Shell->refreshFileList();
 }
 
 int& replacedInLastWrite()
@@ -70,14 +61,14 @@ void showActivePath()
                     .arg(replaced)
                     .arg(replaced == 1 ? QStringLiteral("character") : QStringLiteral("characters"));
     replacedInLastWrite() = 0;
-    EditorForm->StatusBar1->Panels(2).setText(text);
+    Shell->StatusBar1->Panels(2).setText(text);
 }
 
 // The slot other than the active one whose tab holds path, or 0.
 int otherSlotHolding(const QString& path)
 {
     int found = 0;
-    EditorForm->tabCaption.forEach([&](int slot, TabCaption* label) {
+    Shell->tabCaption.forEach([&](int slot, TabCaption* label) {
         if (!found && slot > 0 && slot != ActiveDocument && samePath(label->Tag(), path))
             found = slot;
     });
@@ -90,12 +81,12 @@ SaveOutcome checkTarget(const QString& path, const QString& ownTag)
 {
     if (otherSlotHolding(path) > 0) {
         Dialogs::MsgBox(fileOpenElsewhereMessage(), Dialogs::Buttons::OK, Dialogs::Icon::Exclamation,
-            kSaveAsErrorTitle, 0, EditorForm);
+            kSaveAsErrorTitle, 0, ownerWindow());
         return SaveOutcome::Refused;
     }
     if (QFileInfo::exists(path) && !samePath(path, ownTag)) {
         const Dialogs::Answer answer = Dialogs::MsgBox(replaceFileQuestion(path), Dialogs::Buttons::YesNo,
-            Dialogs::Icon::Exclamation, kOverwriteTitle, 1, EditorForm);
+            Dialogs::Icon::Exclamation, kOverwriteTitle, 1, ownerWindow());
         if (answer != Dialogs::Answer::Yes) {
             ProceedFlag = false;
             return SaveOutcome::Cancelled;
@@ -130,12 +121,12 @@ SaveOutcome handleWriteFailure(const FileResult& failure, const QString& path)
     const std::optional<QString> question = saveErrorMessage(failure.kind, name);
     if (!question) {
         Dialogs::MsgBox(otherSaveErrorMessage(name, failure.error), Dialogs::Buttons::OK,
-            Dialogs::Icon::Exclamation, kSaveErrorTitle, 0, EditorForm);
+            Dialogs::Icon::Exclamation, kSaveErrorTitle, 0, ownerWindow());
         ProceedFlag = false;
         return SaveOutcome::NotSaved;
     }
     switch (Dialogs::MsgBox(*question, Dialogs::Buttons::YesNoCancel, Dialogs::Icon::Exclamation,
-        kSaveErrorTitle, 0, EditorForm)) {
+        kSaveErrorTitle, 0, ownerWindow())) {
     case Dialogs::Answer::Yes:
         return saveElsewhere(name);
     case Dialogs::Answer::No:
@@ -236,11 +227,11 @@ QString saveChangesLabel(const QString& tag)
 QString ShowSaveAsDialog(const QString& initialName)
 {
     ProceedFlag = true;
-    if (!EditorForm || !EditorForm->CMDialog1) {
+    if (!Shell || !Shell->CMDialog1) {
         ProceedFlag = false;
         return QString();
     }
-    CommonDialog& dialog = *EditorForm->CMDialog1;
+    CommonDialog& dialog = *Shell->CMDialog1;
     dialog.CancelError = DialogCancelError;
     dialog.Filter = saveAsDialogFilter();
     dialog.FileName = initialName;
@@ -365,7 +356,7 @@ void CloseDocument()
         return;
     if (isDocumentModified(ActiveDocument)) {
         switch (Dialogs::MsgBox(closeQuestion(label->Tag()), Dialogs::Buttons::YesNoCancel,
-            Dialogs::Icon::Exclamation, QString(), 0, EditorForm)) {
+            Dialogs::Icon::Exclamation, QString(), 0, ownerWindow())) {
         case Dialogs::Answer::Yes:
             SaveDocument();
             if (!ProceedFlag)
@@ -378,35 +369,7 @@ void CloseDocument()
             return;
         }
     }
-    forgetDocumentFileFormat(ActiveDocument);
-    RemoveDocumentTab();
-    refreshFileList();
-}
-
-void CloseAllDocuments()
-{
-    EditorWindow* w = EditorForm;
-    if (!w)
-        return;
-    for (int slot = 1; slot <= w->picTabBox.ubound(); ++slot)
-        if (w->picTabBox.exists(slot)) {
-            w->picTabBox_Click(slot);
-            break;
-        }
-    ProceedFlag = true;
-    const int passes = w->picTabBox.count();
-    for (int pass = 0; pass < passes && EditorForm; ++pass) {
-        if (isDocumentModified(ActiveDocument)) {
-            frmMsgBox prompt(EditorForm);
-            prompt.exec();
-        } else {
-            forgetDocumentFileFormat(ActiveDocument);
-            RemoveDocumentTab();
-        }
-        if (!ProceedFlag)
-            break;
-        UndoTables.clearSlot(UndoDocument);
-    }
+    DocumentSlot::active().remove();
     refreshFileList();
 }
 
@@ -415,8 +378,4 @@ void setDocumentFileOps(FileOps* ops)
     fileOpsOverride() = ops;
 }
 
-void registerSaveHooks()
-{
-    coreHooks().CloseDocument = [] { CloseDocument(); };
-    coreHooks().CloseAllDocuments = [] { CloseAllDocuments(); };
-}
+

@@ -54,12 +54,9 @@ SaveOutcome WriteDocumentAs(const QString& path);
 
 // Closes the active document, asking first when it is modified.
 void CloseDocument();
-// Closes every document, asking through frmMsgBox for each modified one.
-void CloseAllDocuments();
 
 // The system calls documents are written with (a seam: a test makes one step
 // fail, as a full disk fails only at the flush); nullptr restores the real ones.
 void setDocumentFileOps(FileOps* ops);
 
-// Plugs Close and Close All into the main window's shut-down.
-void registerSaveHooks();
+

@@ -1,9 +1,9 @@
 #include "core/Selectors.h"
 
 #include "core/CoreHooks.h"
-#include "core/EditorWindow.h"
+#include "core/EditorShell.h"
 #include "core/Globals.h"
-#include "platform/RichTextBox.h"
+#include "platform/editbox/RichTextBox.h"
 
 #include <QComboBox>
 #include <QVariant>
@@ -158,11 +158,11 @@ void InsertSelectorRule()
 
 void cboStySelect_Click()
 {
-    if (!EditorForm || !EditorForm->cboStySelect)
+    if (!Shell || !Shell->cboStySelect)
         return;
-    SelectorCombo = EditorForm->cboStySelect;
+    SelectorCombo = Shell->cboStySelect;
     InsertSelectorRule();
-    RichTextBox* box = EditorForm->txtEdit[ActiveDocument];
+    RichTextBox* box = Shell->txtEdit[ActiveDocument];
     if (!SelectorRule.isEmpty() && box) {
         // Written straight over the selection: a short skeleton, neither
         // colour-coded nor given an undo step of its own.

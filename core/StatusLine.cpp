@@ -1,13 +1,11 @@
 #include "core/StatusLine.h"
 
 #include "core/CoreHooks.h"
-#include "core/EditorWindow.h"
+#include "core/EditorShell.h"
 #include "core/Globals.h"
-#include "core/PaneLists.h"
-#include "core/StatusBar.h"
-#include "core/TabControls.h"
-#include "core/frmEditor.h"
-#include "platform/RichTextBox.h"
+#include "platform/StatusBar.h"
+#include "platform/TabControls.h"
+#include "platform/editbox/RichTextBox.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -63,14 +61,14 @@ void watchClipboard()
 
 void UpdateLineStatus()
 {
-    if (!EditorForm)
+    if (!Shell)
         return;
-    RichTextBox* box = EditorForm->txtEdit[ActiveDocument];
+    RichTextBox* box = Shell->txtEdit[ActiveDocument];
     if (!box)
         return;
     const int caret = box->SelStart();
     LastFindCaret = caret;
-    EditorForm->StatusBar1->Panels(3).setText(kLinePrefix + QString::number(box->LineFromChar(-1) + 1));
+    Shell->StatusBar1->Panels(3).setText(kLinePrefix + QString::number(box->LineFromChar(-1) + 1));
     FirstVisibleLine = box->GetFirstVisibleLine() + 1;
     SavedCaret = caret;
 }
@@ -79,9 +77,9 @@ namespace StatusLine {
 
 int shownLine()
 {
-    if (!EditorForm)
+    if (!Shell)
         return 0;
-    const QString shown = EditorForm->StatusBar1->Panels(3).Text();
+    const QString shown = Shell->StatusBar1->Panels(3).Text();
     if (!shown.startsWith(kLinePrefix))
         return 0;
     return QStringView(shown).mid(kLinePrefix.size()).toInt();
@@ -108,27 +106,10 @@ bool clipboardHasText()
     return clipboardWatch().hasText;
 }
 
-void timerTick()
-{
-    EditorWindow* w = EditorForm;
-    if (!w)
-        return;
-    w->StatusBar1->Panels(4).setText(clockText(now()));
-    // In the background the folder may have changed under us.
-    if (!QApplication::activeWindow() && w->filList)
-        w->filList->Refresh();
-    // While the page is browsed there is no box to paste into.
-    if (const auto* withPane = qobject_cast<frmEditor*>(w))
-        if (withPane->TabStrip && withPane->TabStrip->SelectedItem() != 1)
-            return;
-    w->setPasteEnabled(clipboardHasText());
-}
-
 void registerHooks()
 {
     CoreHooks& hooks = coreHooks();
     hooks.UpdateLineStatus = [] { UpdateLineStatus(); };
-    hooks.Timer1Tick = [] { timerTick(); };
     watchClipboard();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
-// The status line's caret panel, the clock panel and the main window's
-// one-second timer work (clock, file list while in the background, Paste
-// following the clipboard).
+// The status line's caret panel, the clock's text and time source, and the
+// clipboard watch that the main window's timer follows.
 #include <QDateTime>
 #include <QString>
 #include <functional>
@@ -26,11 +25,7 @@ QDateTime now();
 // clipboard is not read on every tick). True when it cannot be read.
 bool clipboardHasText();
 
-// The work of Timer1's tick on the main window.
-void timerTick();
-
-// Plugs the line status and the timer work into the window's hooks and
-// starts watching the clipboard.
+// Plugs the line status into the window's hooks and starts watching the clipboard.
 void registerHooks();
 
 } // namespace StatusLine

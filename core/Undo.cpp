@@ -1,11 +1,11 @@
 #include "core/Undo.h"
 
 #include "core/CoreHooks.h"
-#include "core/EditorWindow.h"
+#include "core/EditorShell.h"
 #include "core/Globals.h"
 #include "core/Render.h"
 #include "core/StatusLine.h"
-#include "platform/RichTextBox.h"
+#include "platform/editbox/RichTextBox.h"
 
 #include <algorithm>
 #include <exception>
@@ -270,8 +270,7 @@ namespace {
 
 bool undoControlsEnabled()
 {
-    const QAction* item = EditorForm ? EditorForm->mnuEditItem[0] : nullptr;
-    return item && item->isEnabled();
+    return Shell && Shell->isUndoEnabled();
 }
 
 void focusAndRefresh(RichTextBox& box)
@@ -298,7 +297,7 @@ void undoSteps(RichTextBox& box)
     UpdateLineStatus();
     const int view = FirstVisibleLine;
     if (newest <= 1)
-        EditorForm->setUndoEnabled(false);
+        Shell->setUndoEnabled(false);
     const int restore = std::max(newest - 1, 0);
     WorkText = UndoTables.text(slot, restore);
     const int caret = UndoTables.caret(slot, restore).toInt();
@@ -345,8 +344,8 @@ void registerUndoHooks()
         UndoTables.recreate();
         UndoDocument = ActiveDocument;
         UndoLevel = 0;
-        if (EditorForm) {
-            if (RichTextBox* box = EditorForm->txtEdit[ActiveDocument])
+        if (Shell) {
+            if (RichTextBox* box = Shell->txtEdit[ActiveDocument])
                 UndoTables.setText(ActiveDocument, 0, box->Text());
         }
         UndoTables.setCaret(ActiveDocument, 0, QStringLiteral("0"));

@@ -1,11 +1,11 @@
 #include "elements/Register.h"
 
-#include "core/EditorWindow.h"
+#include "editor/EditorWindow.h"
 #include "core/Globals.h"
 #include "core/WindowRegistry.h"
 #include "elements/frmElementEditor.h"
 
-void registerElementWindows()
+void registerElementsWindows()
 {
     // Modeless and owned by the main window, whichever command opens it; an
     // open one is brought to the front rather than opened twice.

@@ -1,12 +1,12 @@
 #include "elements/frmElementEditor.h"
 
-#include "core/EditorWindow.h"
+#include "editor/EditorWindow.h"
 #include "core/Globals.h"
 #include "core/Render.h"
 #include "core/Settings.h"
-#include "core/WindowHelpers.h"
+#include "kit/WindowHelpers.h"
 #include "elements/Dictionary.h"
-#include "platform/RichTextBox.h"
+#include "platform/editbox/RichTextBox.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -61,7 +61,7 @@ frmElementEditor::frmElementEditor(QWidget* owner)
     setWindowTitle(QStringLiteral("Quorvel Element Editor"));
     setModal(false);
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(twipsToPixels(kWidthTwips), twipsToPixels(kHeightTwips));
+    setFixedSize(tw::px(kWidthTwips), tw::px(kHeightTwips));
     buildControls();
     placeOnLoad();
 
@@ -138,9 +138,9 @@ void frmElementEditor::placeOnLoad()
     const QSize screenSize = screen ? screen->geometry().size() : QSize(1024, 768);
     const WindowPlace ownerPlace = owner
         ? windowPlace(owner)
-        : WindowPlace { 0, 0, pixelsToTwips(screenSize.width()), pixelsToTwips(screenSize.height()) };
+        : WindowPlace { 0, 0, tw::fromPx(screenSize.width()), tw::fromPx(screenSize.height()) };
     const WindowPlace place = loadPlace(storedTwips(kTopKey), storedTwips(kLeftKey), ownerPlace, kWidthTwips,
-        kHeightTwips, pixelsToTwips(screenSize.width()), pixelsToTwips(screenSize.height()));
+        kHeightTwips, tw::fromPx(screenSize.width()), tw::fromPx(screenSize.height()));
     setWindowPlace(this, place, false);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Building blocks the frames of the script generator are laid out from.
-#include "core/WindowHelpers.h"
+#include "kit/WindowHelpers.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -65,7 +65,7 @@ inline QWidget* numberWithArrows(QLineEdit* box, UpDownArrows* arrows, int maxim
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     box->setAlignment(Qt::AlignRight);
-    box->setFixedWidth(twipsToPixels(700));
+    box->setFixedWidth(tw::px(700));
     arrows->setBuddy(box);
     arrows->setRange(0, maximum);
     arrows->setIncrement(1);

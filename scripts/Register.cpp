@@ -1,6 +1,6 @@
 #include "scripts/Register.h"
 
-#include "core/EditorWindow.h"
+#include "editor/EditorWindow.h"
 #include "core/Globals.h"
 #include "core/WindowRegistry.h"
 #include "scripts/frmScript.h"
@@ -33,7 +33,7 @@ void openScriptWindow(WindowRegistry::ShowMode mode)
 
 } // namespace
 
-void registerScriptWindows()
+void registerScriptsWindows()
 {
     WindowRegistry::registerOpener(QStringLiteral("frmScript"), openScriptWindow);
     // Tools > "S&cript Editor" (F11) shows it modally; the Scripts toolbar

@@ -1,15 +1,15 @@
 #include "scripts/frmScript.h"
 
 #include "core/DocumentSlots.h"
-#include "core/EditorWindow.h"
+#include "editor/EditorWindow.h"
 #include "core/Globals.h"
 #include "core/Render.h"
-#include "core/StatusBar.h"
-#include "core/TabControls.h"
-#include "core/WindowHelpers.h"
+#include "platform/StatusBar.h"
+#include "platform/TabControls.h"
+#include "kit/WindowHelpers.h"
 #include "platform/CommonDialog.h"
 #include "platform/Dialogs.h"
-#include "platform/RichTextBox.h"
+#include "platform/editbox/RichTextBox.h"
 #include "scripts/ScriptControls.h"
 
 #include <QCheckBox>
@@ -104,7 +104,7 @@ frmScript::~frmScript() = default;
 
 void frmScript::load()
 {
-    setFixedSize(twipsToPixels(kClientWidthTwips), twipsToPixels(kClientHeightTwips));
+    setFixedSize(tw::px(kClientWidthTwips), tw::px(kClientHeightTwips));
     for (QFrame* frame : fraScript) {
         placeTwips(frame, 180, 930, 6500, kFrameHeightTwips);
         frame->hide();

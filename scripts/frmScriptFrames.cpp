@@ -224,7 +224,7 @@ void frmScript::buildNewWindow(QFrame* frame)
         = [&](int row, int column, const QString& caption, const QString& name, const QString& text) {
               sizes->addWidget(new QLabel(caption), row, column * 2);
               QLineEdit* box = textBox(name, text);
-              box->setFixedWidth(twipsToPixels(700));
+              box->setFixedWidth(tw::px(700));
               sizes->addWidget(box, row, column * 2 + 1);
               return box;
           };

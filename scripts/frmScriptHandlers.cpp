@@ -1,7 +1,7 @@
 // The reactions of the script generator's controls: enabling on the browser
 // check, the combo list, the scroller's line limit, the revision statements
 // and the status bar options.
-#include "core/WindowHelpers.h"
+#include "kit/WindowHelpers.h"
 #include "platform/Dialogs.h"
 #include "scripts/ScriptControls.h"
 #include "scripts/frmScript.h"

@@ -1,6 +1,6 @@
 #include "validation/Register.h"
 
-#include "core/EditorWindow.h"
+#include "editor/EditorWindow.h"
 #include "core/WindowRegistry.h"
 #include "validation/frmTidyValidate.h"
 

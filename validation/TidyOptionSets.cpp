@@ -2,7 +2,7 @@
 
 #include "core/Globals.h"
 #include "platform/SettingsStore.h"
-#include "platform/TidyOptions.h"
+#include "platform/tidy/TidyOptions.h"
 
 TidyAssignments builtInOptionSet(const QString& name, bool elementsUpper, bool attributesUpper)
 {

@@ -1,6 +1,6 @@
 #include "validation/frmTidyAbout.h"
 
-#include "core/WindowHelpers.h"
+#include "kit/WindowHelpers.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -74,7 +74,7 @@ frmTidyAbout::frmTidyAbout(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmTidyAbout"));
     setModal(true);
-    setFixedSize(twipsToPixels(4680), twipsToPixels(3075));
+    setFixedSize(tw::px(4680), tw::px(3075));
     setStyleSheet(QStringLiteral("frmTidyAbout { background: black; }"));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
@@ -105,7 +105,7 @@ frmTidyAbout::frmTidyAbout(QWidget* parent)
     cmdOK = new QPushButton(QStringLiteral("Back To Quorvel"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
-    cmdOK->setFixedSize(twipsToPixels(1800), twipsToPixels(375));
+    cmdOK->setFixedSize(tw::px(1800), tw::px(375));
     layout->addWidget(cmdOK, 0, Qt::AlignHCenter);
 
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);

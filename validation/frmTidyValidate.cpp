@@ -1,15 +1,15 @@
 #include "validation/frmTidyValidate.h"
 
-#include "core/EditorWindow.h"
+#include "editor/EditorWindow.h"
 #include "core/Globals.h"
 #include "core/Render.h"
 #include "core/Rtf.h"
-#include "core/WindowHelpers.h"
+#include "kit/WindowHelpers.h"
 #include "platform/Dialogs.h"
-#include "platform/RichTextBox.h"
+#include "platform/editbox/RichTextBox.h"
 #include "platform/SettingsStore.h"
 #include "platform/TextFile.h"
-#include "platform/TidyCharset.h"
+#include "platform/tidy/TidyCharset.h"
 #include "validation/TidyOptionSets.h"
 #include "validation/TidyReport.h"
 #include "validation/frmTidyAbout.h"
@@ -101,7 +101,7 @@ frmTidyValidate::~frmTidyValidate()
 
 void frmTidyValidate::buildControls()
 {
-    setFixedSize(twipsToPixels(7275), twipsToPixels(6450));
+    setFixedSize(tw::px(7275), tw::px(6450));
 
     cmdValidate = button(this, "cmdValidate", QStringLiteral("Validate Current File"));
     cmdConfig = button(this, "cmdConfig", QStringLiteral("Preferences..."));

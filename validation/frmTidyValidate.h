@@ -8,7 +8,7 @@
 // there even when another tab became active meanwhile, and refuses when that
 // document is gone or the run gave no corrected text: replacing a document by
 // nothing would lose the user's work.
-#include "platform/TidyObject.h"
+#include "platform/tidy/TidyObject.h"
 
 #include <QDialog>
 #include <QPointer>

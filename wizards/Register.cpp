@@ -1,13 +1,13 @@
 #include "wizards/Register.h"
 
-#include "core/EditorWindow.h"
+#include "editor/EditorWindow.h"
 #include "core/Globals.h"
 #include "core/WindowRegistry.h"
 #include "wizards/frmTable.h"
 
 #include <QPointer>
 
-void registerWizardWindows()
+void registerWizardsWindows()
 {
     // Always modal with the main window as owner, whichever command opens it;
     // each opening starts from the designed state and unloads on leaving.

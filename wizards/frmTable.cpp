@@ -3,7 +3,7 @@
 #include "core/CaseHelpers.h"
 #include "core/Globals.h"
 #include "core/Render.h"
-#include "core/WindowHelpers.h"
+#include "kit/WindowHelpers.h"
 #include "core/WindowRegistry.h"
 
 #include <QEvent>
@@ -52,7 +52,7 @@ frmTable::frmTable(QWidget* owner)
     setWindowTitle(QStringLiteral("Quorvel Table Editor"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);
-    setFixedSize(twipsToPixels(kClientWidth), twipsToPixels(kClientHeight));
+    setFixedSize(tw::px(kClientWidth), tw::px(kClientHeight));
 
     buildSettingsPanel();
     buildGrid();
@@ -126,7 +126,7 @@ void frmTable::layoutSettingsLine(int top)
     auto lineWidth = [&](const QFontMetrics& metrics) {
         int width = 120;
         for (const Item& item : items)
-            width += pixelsToTwips(metrics.horizontalAdvance(item.label)) + labelGap + boxWidth
+            width += tw::fromPx(metrics.horizontalAdvance(item.label)) + labelGap + boxWidth
                 + (item.arrows ? arrowsWidth : 0) + itemGap;
         return width;
     };
@@ -138,7 +138,7 @@ void frmTable::layoutSettingsLine(int top)
 
     int left = 120;
     for (const Item& item : items) {
-        const int labelWidth = pixelsToTwips(metrics.horizontalAdvance(item.label)) + 30;
+        const int labelWidth = tw::fromPx(metrics.horizontalAdvance(item.label)) + 30;
         QLabel* l = label(m_settingsPanel, item.label, left, top, labelWidth);
         l->setFont(font);
         left += labelWidth + labelGap - 30;
@@ -167,7 +167,7 @@ void frmTable::buildGrid()
     m_grid = new QWidget(m_gridFrame);
     m_grid->setObjectName(QStringLiteral("Picture1"));
     m_grid->setGeometry(
-        m_gridFrame->frameWidth(), m_gridFrame->frameWidth(), twipsToPixels(8000), twipsToPixels(4000));
+        m_gridFrame->frameWidth(), m_gridFrame->frameWidth(), tw::px(8000), tw::px(4000));
 
     for (int i = 0; i < int(m_cells.size()); ++i) {
         m_cells[i] = new QLineEdit(m_grid);
@@ -350,11 +350,11 @@ void frmTable::resizeEvent(QResizeEvent* event)
     // The ten rows need 3015 twips inside the frame's border; the designed
     // height is a little short of that and would clip the last row.
     const int border = m_gridFrame->frameWidth();
-    const int needed = twipsToPixels((kMaxRows - 1) * kRowPitch + kBoxHeight) + 2 * border;
-    const int frameHeight = qMax(twipsToPixels(pixelsToTwips(height()) - kGridBelow), needed);
+    const int needed = tw::px((kMaxRows - 1) * kRowPitch + kBoxHeight) + 2 * border;
+    const int frameHeight = qMax(tw::px(tw::fromPx(height()) - kGridBelow), needed);
     m_gridFrame->setGeometry(
-        twipsToPixels(30), twipsToPixels(kGridTop), twipsToPixels(kGridFrameWidth), frameHeight);
-    m_grid->setGeometry(border, border, twipsToPixels(8000), twipsToPixels(4000));
+        tw::px(30), tw::px(kGridTop), tw::px(kGridFrameWidth), frameHeight);
+    m_grid->setGeometry(border, border, tw::px(8000), tw::px(4000));
 }
 
 bool frmTable::eventFilter(QObject* watched, QEvent* event)

@@ -2,13 +2,13 @@
 // Style page's list on an offscreen main window.
 #include "core/Selectors.h"
 
-#include "core/EditorWindow.h"
+#include "editor/EditorWindow.h"
 #include "core/Globals.h"
 #include "core/Render.h"
 #include "core/Settings.h"
-#include "core/Startup.h"
+#include "editor/Startup.h"
 #include "core/Undo.h"
-#include "platform/RichTextBox.h"
+#include "platform/editbox/RichTextBox.h"
 
 #include <QComboBox>
 #include <algorithm>

@@ -2,16 +2,17 @@
 // keys, the selector list, the element tools closed, and the conversions
 // over the active document.
 #include "core/CaseConversion.h"
+#include "editor/TagSettingsMenu.h"
 #include "core/DocumentSlots.h"
-#include "core/EditorWindow.h"
+#include "editor/EditorWindow.h"
 #include "core/Globals.h"
 #include "core/Render.h"
 #include "core/Selectors.h"
 #include "core/Settings.h"
-#include "core/Startup.h"
+#include "editor/Startup.h"
 #include "core/Undo.h"
 #include "core/WindowRegistry.h"
-#include "platform/RichTextBox.h"
+#include "platform/editbox/RichTextBox.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,13 +1,13 @@
 // Every Tags item, as text and through the menu on an offscreen main window.
-#include "core/TagsMenu.h"
+#include "editor/TagsMenu.h"
 
-#include "core/EditorWindow.h"
+#include "editor/EditorWindow.h"
 #include "core/Globals.h"
 #include "core/Render.h"
-#include "core/Startup.h"
+#include "editor/Startup.h"
 #include "core/Undo.h"
 #include "core/WindowRegistry.h"
-#include "platform/RichTextBox.h"
+#include "platform/editbox/RichTextBox.h"
 
 #include <QAction>
 #include <gtest/gtest.h>

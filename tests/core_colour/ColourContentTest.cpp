@@ -1,7 +1,7 @@
 // The whole-document road hands the box the text and colour runs directly:
 // they must be exactly what the box's reader makes of the pass's RTF.
 #include "core/Rtf.h"
-#include "platform/RtfReader.h"
+#include "platform/editbox/RtfReader.h"
 
 #include <gtest/gtest.h>
 

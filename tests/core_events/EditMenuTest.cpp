@@ -1,10 +1,10 @@
 // The Edit menu's commands through the menu's own click, on the active box.
 #include "EventsFixture.h"
-#include "core/EditEvents.h"
+#include "editor/EditEvents.h"
 #include "core/Globals.h"
 #include "core/StatusLine.h"
 #include "core/Undo.h"
-#include "platform/RichTextBox.h"
+#include "platform/editbox/RichTextBox.h"
 
 #include <QAction>
 #include <QApplication>

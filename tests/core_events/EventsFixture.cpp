@@ -1,14 +1,14 @@
 #include "EventsFixture.h"
 
 #include "core/DocumentSlots.h"
-#include "core/EditEvents.h"
+#include "editor/EditEvents.h"
 #include "core/Globals.h"
 #include "core/Render.h"
-#include "core/Startup.h"
-#include "core/StatusBar.h"
+#include "editor/Startup.h"
+#include "platform/StatusBar.h"
 #include "core/StatusLine.h"
 #include "core/Undo.h"
-#include "platform/RichTextBox.h"
+#include "platform/editbox/RichTextBox.h"
 
 #include <QAction>
 #include <QToolBar>

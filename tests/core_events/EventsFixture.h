@@ -1,7 +1,7 @@
 #pragma once
 // An offscreen main window with the editing-box handlers plugged in, one
 // document loaded as if just opened, and a driver for its box.
-#include "core/EditorWindow.h"
+#include "editor/EditorWindow.h"
 #include "core/Rtf.h"
 #include "support/BoxDriver.h"
 

@@ -2,10 +2,10 @@
 // what the editor must (and must not) do behind it: the text, the caret,
 // the modified mark, the whole-document re-renders and the undo snapshots.
 #include "EventsFixture.h"
-#include "core/EditEvents.h"
+#include "editor/EditEvents.h"
 #include "core/Globals.h"
 #include "core/Undo.h"
-#include "platform/RichTextBox.h"
+#include "platform/editbox/RichTextBox.h"
 
 #include <QApplication>
 #include <QClipboard>

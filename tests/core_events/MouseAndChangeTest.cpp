@@ -2,12 +2,12 @@
 // while whole-document rewrites run.
 #include "EventsFixture.h"
 #include "core/DocumentSlots.h"
-#include "core/EditEvents.h"
+#include "editor/EditEvents.h"
 #include "core/Globals.h"
 #include "core/Render.h"
 #include "core/StatusLine.h"
 #include "core/Undo.h"
-#include "platform/RichTextBox.h"
+#include "platform/editbox/RichTextBox.h"
 
 #include <QMenu>
 #include <QTest>

@@ -4,12 +4,12 @@
 #include "EventsFixture.h"
 #include "core/DocumentSlots.h"
 #include "core/Globals.h"
-#include "core/Startup.h"
-#include "core/StatusBar.h"
-#include "core/TabControls.h"
+#include "editor/Startup.h"
+#include "platform/StatusBar.h"
+#include "platform/TabControls.h"
 #include "core/Undo.h"
-#include "core/frmEditor.h"
-#include "platform/RichTextBox.h"
+#include "editor/frmEditor.h"
+#include "platform/editbox/RichTextBox.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -2,13 +2,13 @@
 // its answers, and a Cancel stopping the sequence and the program's exit.
 #include "FilesFixture.h"
 #include "core/DocumentSlots.h"
-#include "core/EditorWindow.h"
+#include "editor/EditorWindow.h"
 #include "core/Globals.h"
 #include "core/SaveDocument.h"
-#include "core/TabControls.h"
+#include "platform/TabControls.h"
 #include "core/Undo.h"
-#include "core/frmMsgBox.h"
-#include "platform/RichTextBox.h"
+#include "editor/frmMsgBox.h"
+#include "platform/editbox/RichTextBox.h"
 
 #include <QLabel>
 #include <QPushButton>

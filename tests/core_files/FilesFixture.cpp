@@ -1,16 +1,16 @@
 #include "FilesFixture.h"
 
 #include "core/DocumentSlots.h"
-#include "core/EditEvents.h"
-#include "core/EditorWindow.h"
-#include "core/FileMenu.h"
+#include "editor/EditEvents.h"
+#include "editor/EditorWindow.h"
+#include "editor/FileMenu.h"
 #include "core/Globals.h"
 #include "core/Render.h"
 #include "core/SaveDocument.h"
-#include "core/Startup.h"
-#include "core/TabControls.h"
+#include "editor/Startup.h"
+#include "platform/TabControls.h"
 #include "core/Undo.h"
-#include "platform/RichTextBox.h"
+#include "platform/editbox/RichTextBox.h"
 
 #include <QAction>
 #include <QApplication>

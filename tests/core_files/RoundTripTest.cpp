@@ -3,11 +3,11 @@
 // not UTF-8, NULs, and the presence or absence of a final break.
 #include "FilesFixture.h"
 #include "core/DocumentSlots.h"
-#include "core/EditorWindow.h"
+#include "editor/EditorWindow.h"
 #include "core/Globals.h"
-#include "core/StatusBar.h"
-#include "core/TabControls.h"
-#include "platform/RichTextBox.h"
+#include "platform/StatusBar.h"
+#include "platform/TabControls.h"
+#include "platform/editbox/RichTextBox.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 // ask before replacing a file that is not the document's own.
 #include "FilesFixture.h"
 #include "core/DocumentSlots.h"
-#include "core/EditorWindow.h"
+#include "editor/EditorWindow.h"
 #include "core/Globals.h"
 #include "core/SaveDocument.h"
-#include "core/TabControls.h"
+#include "platform/TabControls.h"
 #include "core/Undo.h"
-#include "platform/RichTextBox.h"
+#include "platform/editbox/RichTextBox.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,7 +1,7 @@
 // Coded text in a real editing box: what the box reads back, where the caret
 // and the view end, and the colours the user sees.
 #include "core/Render.h"
-#include "platform/RichTextBox.h"
+#include "platform/editbox/RichTextBox.h"
 
 #include <QScrollBar>
 #include <QTest>

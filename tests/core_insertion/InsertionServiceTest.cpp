@@ -1,13 +1,13 @@
 // The insertion and rendering routines over WorkText, CaretBackOffset and
 // the active document of a real (offscreen) main window.
 #include "core/DocumentSlots.h"
-#include "core/EditorWindow.h"
+#include "editor/EditorWindow.h"
 #include "core/Globals.h"
 #include "core/Render.h"
-#include "core/Startup.h"
-#include "core/TabControls.h"
+#include "editor/Startup.h"
+#include "platform/TabControls.h"
 #include "core/Undo.h"
-#include "platform/RichTextBox.h"
+#include "platform/editbox/RichTextBox.h"
 
 #include <QAction>
 #include <QToolBar>

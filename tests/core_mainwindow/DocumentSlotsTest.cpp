@@ -2,15 +2,17 @@
 // middle and at the ends, reusing an empty tab, stepping, captions of long
 // names, the modified colour and the status line on hover.
 #include "core/DocumentSlots.h"
+#include "editor/DocumentTabs.h"
+#include "core/Undo.h"
 
 #include "core/CoreHooks.h"
-#include "core/EditorWindow.h"
+#include "editor/EditorWindow.h"
 #include "core/Globals.h"
-#include "core/Layout.h"
-#include "core/Startup.h"
-#include "core/StatusBar.h"
-#include "core/TabControls.h"
-#include "platform/RichTextBox.h"
+#include "editor/Layout.h"
+#include "editor/Startup.h"
+#include "platform/StatusBar.h"
+#include "platform/TabControls.h"
+#include "platform/editbox/RichTextBox.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QFrame>
@@ -133,14 +135,15 @@ TEST_F(Slots, ClosingTheLeftmostActivatesTheOneToItsRight)
 
 TEST_F(Slots, ClosingTheOnlyDocumentLeavesAFreshUntitledOne)
 {
-    std::vector<int> cleared;
-    coreHooks().ClearUndoHistory = [&](int slot) { cleared.push_back(slot); };
     const int slot = openDocument(QStringLiteral("/tmp/two.htm"));
+    UndoTables.setText(1, 1, QStringLiteral("one's history"));
+    UndoTables.setText(slot, 1, QStringLiteral("two's history"));
     window->picTabBox_Click(1);
     RemoveDocumentTab();
     window->picTabBox_Click(slot);
     RemoveDocumentTab();
-    EXPECT_EQ(cleared, std::vector<int>({ 1, slot }));
+    EXPECT_TRUE(UndoTables.isEmpty(slot, 1));
+    EXPECT_EQ(UndoTables.snapshotCount(1), 0);
     EXPECT_EQ(slotNumbers(), std::vector<int>({ 1 }));
     EXPECT_EQ(ActiveDocument, 1);
     EXPECT_EQ(window->tabCaption[1]->Caption(), QStringLiteral("Untitled"));

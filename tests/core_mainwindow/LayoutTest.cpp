@@ -1,15 +1,15 @@
 // The main window's layout: the minimum size, the two panes at a splitter
 // position, a splitter drag, the left pane's pages and the tab row on resize.
-#include "core/Layout.h"
+#include "editor/Layout.h"
 
 #include "core/DocumentSlots.h"
-#include "core/EditorWindow.h"
+#include "editor/EditorWindow.h"
 #include "core/Globals.h"
-#include "core/PaneLists.h"
-#include "core/Startup.h"
-#include "core/TabControls.h"
-#include "core/frmEditor.h"
-#include "platform/RichTextBox.h"
+#include "editor/PaneLists.h"
+#include "editor/Startup.h"
+#include "platform/TabControls.h"
+#include "editor/frmEditor.h"
+#include "platform/editbox/RichTextBox.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -1,17 +1,18 @@
 // The main window's load: its steps in their fixed order, what a first start
 // sets, stored values it cannot use, and the file pane's folder.
-#include "core/MainLoad.h"
+#include "editor/MainLoad.h"
 
 #include "core/CoreHooks.h"
 #include "core/DocumentSlots.h"
-#include "core/EditorWindow.h"
+#include "editor/DocumentTabs.h"
+#include "editor/EditorWindow.h"
 #include "core/Globals.h"
-#include "core/Layout.h"
-#include "core/PaneLists.h"
+#include "editor/Layout.h"
+#include "editor/PaneLists.h"
 #include "core/Settings.h"
-#include "core/Startup.h"
-#include "core/TabControls.h"
-#include "platform/RichTextBox.h"
+#include "editor/Startup.h"
+#include "platform/TabControls.h"
+#include "platform/editbox/RichTextBox.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QDir>

@@ -1,10 +1,10 @@
 // The menus: items with their captions, shortcuts and initial states, the
 // variant-only View items, one dispatcher per menu, and the shortcuts of
 // disabled items staying off.
-#include "core/MenuTable.h"
+#include "editor/MenuTable.h"
 
-#include "core/EditorWindow.h"
-#include "core/Startup.h"
+#include "editor/EditorWindow.h"
+#include "editor/Startup.h"
 
 #include <QAction>
 #include <QClipboard>

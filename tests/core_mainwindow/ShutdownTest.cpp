@@ -1,16 +1,23 @@
 // The main window's close: the order of its steps, the loaded windows
 // unloaded in their fixed order (the validator's left alone), a Cancel that
 // keeps the program running, and the preview copy.
-#include "core/Shutdown.h"
+#include "editor/Shutdown.h"
 
 #include "core/CoreHooks.h"
 #include "core/DocumentSlots.h"
-#include "core/EditorWindow.h"
+#include "editor/EditorWindow.h"
 #include "core/Globals.h"
-#include "core/PaneLists.h"
+#include "editor/PaneLists.h"
 #include "core/Settings.h"
-#include "core/Startup.h"
+#include "editor/Startup.h"
 #include "core/WindowRegistry.h"
+#include "editor/frmMsgBox.h"
+#include "platform/Dialogs.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
 
 #include <QCloseEvent>
 #include <QDir>
@@ -66,13 +73,12 @@ TEST_F(Close, StepsRunInOrderAndLoadedWindowsUnloadInTheirOrder)
     QPointer<QWidget> ftp = new ToolWindow("frmFtpMain", &log);
     QPointer<QWidget> about = new ToolWindow("frmAbout", &log);
     auto* validator = new ToolWindow("frmTidyValidate", &log);
-    coreHooks().CloseDocument = [this] { log << "CloseDocument"; };
     window->PaneDrive = "/";
     window->PaneFolder = "/tmp";
 
     EXPECT_TRUE(window->close());
     EXPECT_EQ(log,
-        QStringList({ "StoreFilePane", "StoreWindowPlace", "CloseDocuments", "CloseDocument", "ReleaseSlots",
+        QStringList({ "StoreFilePane", "StoreWindowPlace", "CloseDocuments", "ReleaseSlots",
             "DeletePreviewCopy", "Unload frmAbout", "close frmAbout", "Unload frmFtpMain", "close frmFtpMain",
             "Unload frmTable", "close frmTable", "ClearEditorForm", "ReleaseValidator", "End", "end" }));
     EXPECT_EQ(EditorForm, nullptr);
@@ -92,7 +98,9 @@ TEST_F(Close, StepsRunInOrderAndLoadedWindowsUnloadInTheirOrder)
 TEST_F(Close, CancelInAPromptKeepsTheProgramRunning)
 {
     window->txtEdit[1]->setText("unsaved");
-    coreHooks().CloseDocument = [] { ProceedFlag = false; };
+    setDocumentModified(1, true);
+    ScriptedDialogs dialogs;
+    dialogs.answerMessageContaining(Dialogs::Answer::Cancel, QStringLiteral("has changed"));
     window->PaneFolder = "/srv";
 
     EXPECT_FALSE(window->close());
@@ -108,15 +116,22 @@ TEST_F(Close, CancelInAPromptKeepsTheProgramRunning)
 
 TEST_F(Close, SeveralDocumentsCloseThroughCloseAll)
 {
-    NewDocument();
+    // Only Close All asks through its own prompt; a Cancel there keeps the
+    // program and both documents.
     window->txtEdit[1]->setText("a");
+    setDocumentModified(1, true);
     NewDocument();
-    QStringList which;
-    coreHooks().CloseDocument = [&] { which << "one"; };
-    coreHooks().CloseAllDocuments = [&] { which << "all"; };
     ASSERT_GT(window->picTabBox.count(), 2);
-    window->close();
-    EXPECT_EQ(which, QStringList({ "all" }));
+    bool prompted = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* prompt = qobject_cast<frmMsgBox*>(QApplication::activeModalWidget())) {
+            prompted = true;
+            prompt->cmdCancel->click();
+        }
+    });
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(prompted);
+    EXPECT_EQ(documentCount(), 2);
 }
 
 TEST_F(Close, PreviewCopyInTheShownFolderIsDeleted)

@@ -1,6 +1,6 @@
 // A second start of the program, while one runs, ends at once and leaves the
 // first one running.
-#include "core/Startup.h"
+#include "editor/Startup.h"
 
 #include <QElapsedTimer>
 #include <QFile>

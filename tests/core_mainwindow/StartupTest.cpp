@@ -1,11 +1,11 @@
 // Start-up: which main window a start gets, the fall-back when the browser
 // pane cannot be made, one instance per user, and the command line.
-#include "core/Startup.h"
+#include "editor/Startup.h"
 
-#include "core/EditorWindow.h"
+#include "editor/EditorWindow.h"
 #include "core/Globals.h"
 #include "core/Settings.h"
-#include "core/frmEditor.h"
+#include "editor/frmEditor.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QApplication>

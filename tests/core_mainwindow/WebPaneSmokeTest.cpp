@@ -1,8 +1,8 @@
 // The one test of the real web engine: the plugin loads, makes a view, and
 // the start-up puts it in the window with the pane.
-#include "core/EditorWindow.h"
-#include "core/Startup.h"
-#include "core/frmEditor.h"
+#include "editor/EditorWindow.h"
+#include "editor/Startup.h"
+#include "editor/frmEditor.h"
 
 #include <QTest>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "ToolbarFixture.h"
 #include "core/DocumentSlots.h"
 #include "core/Globals.h"
-#include "core/Toolbars.h"
-#include "platform/RichTextBox.h"
+#include "editor/Toolbars.h"
+#include "platform/editbox/RichTextBox.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QAction>

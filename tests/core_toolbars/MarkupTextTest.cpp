@@ -1,4 +1,4 @@
-#include "core/MarkupToolbars.h"
+#include "editor/MarkupToolbars.h"
 
 #include <gtest/gtest.h>
 

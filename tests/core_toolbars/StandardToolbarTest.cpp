@@ -1,8 +1,8 @@
 #include "ToolbarFixture.h"
 #include "core/Globals.h"
 #include "core/Render.h"
-#include "core/Toolbars.h"
-#include "platform/RichTextBox.h"
+#include "editor/Toolbars.h"
+#include "platform/editbox/RichTextBox.h"
 #include "scripts/Register.h"
 #include "support/ScriptedDialogs.h"
 #include "wizards/Register.h"
@@ -116,7 +116,7 @@ TEST_F(StandardToolbar, BrowseWithoutABrowserPathOnlyTellsSo)
 
 TEST_F(StandardToolbar, TableEditorButtonOpensTheTableEditorModally)
 {
-    registerWizardWindows();
+    registerWizardsWindows();
     recordOpener("frmTable");
     EditorForm->TabStrip1->setSelectedItem(3);
     click(4, "TabWizard");
@@ -125,7 +125,7 @@ TEST_F(StandardToolbar, TableEditorButtonOpensTheTableEditorModally)
 
 TEST_F(StandardToolbar, ScriptEditorButtonOpensTheScriptGeneratorModeless)
 {
-    registerScriptWindows();
+    registerScriptsWindows();
     EditorForm->TabStrip1->setSelectedItem(8);
     click(9, "ScriptEditor");
     auto* w = qobject_cast<QDialog*>(WindowRegistry::find("frmScript"));

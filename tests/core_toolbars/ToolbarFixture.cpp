@@ -1,13 +1,13 @@
 #include "ToolbarFixture.h"
 
 #include "core/DocumentSlots.h"
-#include "core/EditEvents.h"
+#include "editor/EditEvents.h"
 #include "core/Globals.h"
 #include "core/Render.h"
-#include "core/Startup.h"
-#include "core/Toolbars.h"
+#include "editor/Startup.h"
+#include "editor/Toolbars.h"
 #include "core/Undo.h"
-#include "platform/RichTextBox.h"
+#include "platform/editbox/RichTextBox.h"
 
 #include <QAction>
 #include <QFrame>

@@ -1,7 +1,7 @@
 #pragma once
 // An offscreen main window with its toolbars, the editing-box handlers and
 // the Edit menu plugged in, and an empty document active.
-#include "core/EditorWindow.h"
+#include "editor/EditorWindow.h"
 #include "core/WindowRegistry.h"
 
 #include <QString>

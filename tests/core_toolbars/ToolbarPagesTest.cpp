@@ -1,12 +1,12 @@
 #include "ToolbarFixture.h"
 #include "core/Globals.h"
 #include "core/Settings.h"
-#include "core/Startup.h"
-#include "core/TabControls.h"
-#include "core/ToolbarPictures.h"
-#include "core/Toolbars.h"
-#include "core/frmEditor.h"
-#include "platform/RichTextBox.h"
+#include "editor/Startup.h"
+#include "platform/TabControls.h"
+#include "editor/ToolbarPictures.h"
+#include "editor/Toolbars.h"
+#include "editor/frmEditor.h"
+#include "platform/editbox/RichTextBox.h"
 
 #include <QAction>
 #include <QApplication>

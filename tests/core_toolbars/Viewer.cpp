@@ -1,12 +1,12 @@
 // Saves the standard toolbar and every category page as the user sees them,
 // one under the other and enlarged, for looking at the pictures by eye:
 // core_toolbars_viewer OUT.png
-#include "core/EditorWindow.h"
+#include "editor/EditorWindow.h"
 #include "core/Globals.h"
 #include "core/Render.h"
-#include "core/Startup.h"
-#include "core/TabControls.h"
-#include "core/Toolbars.h"
+#include "editor/Startup.h"
+#include "platform/TabControls.h"
+#include "editor/Toolbars.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -3,12 +3,12 @@
 // the depth growing past ten; the history's end at closing and activation.
 #include "../core_events/EventsFixture.h"
 #include "core/DocumentSlots.h"
-#include "core/EditEvents.h"
-#include "core/FileMenu.h"
+#include "editor/EditEvents.h"
+#include "editor/FileMenu.h"
 #include "core/Globals.h"
 #include "core/StatusLine.h"
 #include "core/Undo.h"
-#include "platform/RichTextBox.h"
+#include "platform/editbox/RichTextBox.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "core/WindowHelpers.h"
+#include "kit/WindowHelpers.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -99,14 +99,14 @@ TEST(VbStrictConversions, RefuseTextThatIsNotWhollyANumber)
 
 TEST(Twips, ConvertAtFifteenToThePixel)
 {
-    EXPECT_EQ(twipsToPixels(15), 1);
-    EXPECT_EQ(twipsToPixels(3770), 251);
-    EXPECT_EQ(twipsToPixels(2516), 168);
-    EXPECT_EQ(twipsToPixels(7), 0);
-    EXPECT_EQ(twipsToPixels(8), 1);
-    EXPECT_EQ(twipsToPixels(-8), -1);
-    EXPECT_EQ(pixelsToTwips(20), 300);
-    EXPECT_EQ(twipsRect(1500, 300, 3000, 315), QRect(100, 20, 200, 21));
+    EXPECT_EQ(tw::px(15), 1);
+    EXPECT_EQ(tw::px(3770), 251);
+    EXPECT_EQ(tw::px(2516), 168);
+    EXPECT_EQ(tw::px(7), 0);
+    EXPECT_EQ(tw::px(8), 1);
+    EXPECT_EQ(tw::px(-8), -1);
+    EXPECT_EQ(tw::fromPx(20), 300);
+    EXPECT_EQ(tw::rect(1500, 300, 3000, 315), QRect(100, 20, 200, 21));
 }
 
 TEST(ColourNumbers, RoundTripBetweenNumberTextColourAndHtml)

@@ -1,8 +1,8 @@
-#include "core/EditorWindow.h"
+#include "editor/EditorWindow.h"
 #include "core/Globals.h"
 #include "core/Settings.h"
-#include "core/Startup.h"
-#include "core/WindowHelpers.h"
+#include "editor/Startup.h"
+#include "kit/WindowHelpers.h"
 
 #include <QDialog>
 #include <gtest/gtest.h>

@@ -1,17 +1,18 @@
 // The element editor against a real document of an offscreen main window.
 #include "core/CaseConversion.h"
-#include "core/EditorWindow.h"
+#include "editor/TagSettingsMenu.h"
+#include "editor/EditorWindow.h"
 #include "core/Globals.h"
 #include "core/Render.h"
 #include "core/Settings.h"
-#include "core/Startup.h"
+#include "editor/Startup.h"
 #include "core/Undo.h"
-#include "core/WindowHelpers.h"
+#include "kit/WindowHelpers.h"
 #include "core/WindowRegistry.h"
 #include "elements/Dictionary.h"
 #include "elements/Register.h"
 #include "elements/frmElementEditor.h"
-#include "platform/RichTextBox.h"
+#include "platform/editbox/RichTextBox.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,7 +32,7 @@ protected:
         registerUndoHooks();
         registerColourHooks();
         registerTagSettings();
-        registerElementWindows();
+        registerElementsWindows();
         DeleteSetting(kSettingsApp, kConfigSection, QStringLiteral("frmTagTop"));
         DeleteSetting(kSettingsApp, kConfigSection, QStringLiteral("frmTagLeft"));
         main = createEditorWindowForTest();

@@ -1,9 +1,9 @@
-#include "platform/FtpReply.h"
+#include "platform/ftp/FtpReply.h"
 
-#include "platform/FtpClient.h"
-#include "platform/FtpFirewall.h"
-#include "platform/FtpOperation.h"
-#include "platform/FtpTransfer.h"
+#include "platform/ftp/FtpClient.h"
+#include "platform/ftp/FtpFirewall.h"
+#include "platform/ftp/FtpOperation.h"
+#include "platform/ftp/FtpTransfer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 // A shown editing box of a real window's size, as the editor uses it.
-#include "platform/RichTextBox.h"
+#include "platform/editbox/RichTextBox.h"
 
 #include <QApplication>
 #include <QSignalSpy>

@@ -1,4 +1,4 @@
-#include "platform/ColourRuns.h"
+#include "platform/editbox/ColourRuns.h"
 
 #include <gtest/gtest.h>
 

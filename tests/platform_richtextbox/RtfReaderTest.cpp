@@ -1,4 +1,4 @@
-#include "platform/RtfReader.h"
+#include "platform/editbox/RtfReader.h"
 
 #include "RtfSamples.h"
 

@@ -1,11 +1,11 @@
 #include "core/DocumentSlots.h"
-#include "core/EditorWindow.h"
+#include "editor/EditorWindow.h"
 #include "core/Globals.h"
-#include "core/Startup.h"
-#include "core/StatusBar.h"
-#include "core/TabControls.h"
+#include "editor/Startup.h"
+#include "platform/StatusBar.h"
+#include "platform/TabControls.h"
 #include "core/WindowRegistry.h"
-#include "platform/RichTextBox.h"
+#include "platform/editbox/RichTextBox.h"
 #include "scripts/NavigationPages.h"
 #include "scripts/Register.h"
 #include "scripts/ScriptControls.h"
@@ -32,7 +32,7 @@ protected:
         m_savedAttributes = AttributesLower;
         m_editor = createEditorWindowForTest(false);
         ASSERT_NE(EditorForm, nullptr);
-        registerScriptWindows();
+        registerScriptsWindows();
     }
     void TearDown() override
     {

@@ -1,5 +1,6 @@
+#include "editor/EditorWindow.h"
 #include "core/Globals.h"
-#include "core/WindowHelpers.h"
+#include "kit/WindowHelpers.h"
 #include "scripts/ScriptControls.h"
 #include "scripts/frmScript.h"
 #include "support/ScriptedDialogs.h"

@@ -1,6 +1,6 @@
 #include "BoxDriver.h"
 
-#include "platform/RichTextBox.h"
+#include "platform/editbox/RichTextBox.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,5 +1,5 @@
 // Text to and from the bytes HTML Tidy reads and writes.
-#include "platform/TidyCharset.h"
+#include "platform/tidy/TidyCharset.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Runs of the engine over small pages under the program's default options:
 // what it lists, what it counts, what it says and what it writes.
 #include "TidySupport.h"
-#include "platform/TidyObject.h"
+#include "platform/tidy/TidyObject.h"
 #include "validation/TidyOptionSets.h"
 
 #include <gtest/gtest.h>

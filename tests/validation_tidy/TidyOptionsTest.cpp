@@ -1,10 +1,10 @@
 // The options object: the table against libtidy, each kind of value, and the
 // names and values that HTML Tidy 5.6 renamed or dropped.
-#include "platform/TidyOptions.h"
+#include "platform/tidy/TidyOptions.h"
 
 #include "core/Globals.h"
 #include "platform/SettingsStore.h"
-#include "platform/TidyObject.h"
+#include "platform/tidy/TidyObject.h"
 #include "validation/TidyOptionSets.h"
 
 #include <QFile>

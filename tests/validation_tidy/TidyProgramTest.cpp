@@ -1,8 +1,8 @@
 // The engine against the tidy program of the same library: for the same page
 // and options, the same corrected text and the same messages.
 #include "TidySupport.h"
-#include "platform/TidyCharset.h"
-#include "platform/TidyObject.h"
+#include "platform/tidy/TidyCharset.h"
+#include "platform/tidy/TidyObject.h"
 #include "validation/TidyOptionSets.h"
 
 #include <QFileInfo>

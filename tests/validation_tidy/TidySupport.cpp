@@ -1,6 +1,6 @@
 #include "TidySupport.h"
 
-#include "platform/TidyObject.h"
+#include "platform/tidy/TidyObject.h"
 
 #include <QFile>
 #include <QProcess>

@@ -1,8 +1,8 @@
 // The table editor writing into a real document of an offscreen main window.
-#include "core/EditorWindow.h"
+#include "editor/EditorWindow.h"
 #include "core/Globals.h"
-#include "core/Startup.h"
-#include "platform/RichTextBox.h"
+#include "editor/Startup.h"
+#include "platform/editbox/RichTextBox.h"
 #include "wizards/Register.h"
 #include "wizards/frmTable.h"
 
@@ -116,7 +116,7 @@ TEST_F(TableInsert, EnterInACellBoxLeavesTheDocumentAlone)
 
 TEST_F(TableInsert, ToolsMenuOpensTheEditorModallyOverTheMainWindow)
 {
-    registerWizardWindows();
+    registerWizardsWindows();
     m_box->setText(QStringLiteral("x"));
     m_box->setSelStart(1);
     QWidget* owner = nullptr;

@@ -1,5 +1,5 @@
 #include "core/Globals.h"
-#include "core/WindowHelpers.h"
+#include "kit/WindowHelpers.h"
 #include "core/WindowRegistry.h"
 #include "wizards/Register.h"
 #include "wizards/frmTable.h"
@@ -75,9 +75,9 @@ TEST_F(TableWindow, OpensWithOneCellBothCountsAtOneAndTheFocusInTheCaption)
     EXPECT_FALSE(box("txtTable(0)")->isEnabled());
     EXPECT_FALSE(box("txtTable(1)")->isEnabled());
     EXPECT_EQ(shownCells(), QStringList { "1,1" });
-    EXPECT_EQ(cell(1, 1)->geometry(), twipsRect(0, 0, 3770, 315));
+    EXPECT_EQ(cell(1, 1)->geometry(), tw::rect(0, 0, 3770, 315));
     EXPECT_EQ(QApplication::focusWidget(), box("Text1(0)"));
-    EXPECT_EQ(m_window->size(), QSize(twipsToPixels(7665), twipsToPixels(4950)));
+    EXPECT_EQ(m_window->size(), QSize(tw::px(7665), tw::px(4950)));
 }
 
 TEST_F(TableWindow, GridShowsExactlyTheCountedCellsAtTheirPlaces)
@@ -96,7 +96,7 @@ TEST_F(TableWindow, GridShowsExactlyTheCountedCellsAtTheirPlaces)
         EXPECT_EQ(shownCells(), expectedCells(s.columns, s.rows)) << s.columns << "x" << s.rows;
         for (int r = 1; r <= s.rows; ++r)
             for (int c = 1; c <= s.columns; ++c)
-                EXPECT_EQ(cell(r, c)->geometry(), twipsRect((c - 1) * s.width, (r - 1) * 300, s.width, 315))
+                EXPECT_EQ(cell(r, c)->geometry(), tw::rect((c - 1) * s.width, (r - 1) * 300, s.width, 315))
                     << "cell " << r << "," << c << " at " << s.columns << "x" << s.rows;
     }
 }
@@ -156,7 +156,7 @@ TEST_F(TableWindow, ClearReturnsToOneEmptyCellAndEmptySettings)
     QTest::mouseClick(m_window->findChild<QPushButton*>("TWCmdClear"), Qt::LeftButton);
 
     EXPECT_EQ(shownCells(), QStringList { "1,1" });
-    EXPECT_EQ(cell(1, 1)->geometry(), twipsRect(0, 0, 3770, 315));
+    EXPECT_EQ(cell(1, 1)->geometry(), tw::rect(0, 0, 3770, 315));
     for (int r = 1; r <= 10; ++r)
         for (int c = 1; c <= 3; ++c)
             EXPECT_EQ(cell(r, c)->text(), QString()) << r << "," << c;
@@ -240,7 +240,7 @@ namespace {
 
 TEST(TableOpener, OpensAFreshModalDialogEachTimeAndUnloadsItOnLeaving)
 {
-    registerWizardWindows();
+    registerWizardsWindows();
     for (int opening = 0; opening < 2; ++opening) {
         bool sawFreshDialog = false;
         bool wasModal = false;

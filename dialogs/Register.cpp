@@ -1,0 +1,5 @@
+#include "dialogs/Register.h"
+
+void registerDialogs()
+{
+}

@@ -1,0 +1,184 @@
+#include "editor/FileMenu.h"
+
+#include "core/DocumentSlots.h"
+#include "editor/EditorWindow.h"
+#include "core/Globals.h"
+#include "core/OpenDocument.h"
+#include "platform/StatusBar.h"
+#include "platform/TabControls.h"
+#include "core/CoreHooks.h"
+#include "core/SaveDocument.h"
+#include "core/Undo.h"
+#include "editor/PaneLists.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include "editor/frmMsgBox.h"
+#include "platform/editbox/RichTextBox.h"
+
+namespace {
+
+void showActivePath()
+{
+    if (!EditorForm)
+        return;
+    if (TabCaption* label = EditorForm->tabCaption[ActiveDocument])
+        EditorForm->StatusBar1->Panels(2).setText(label->Tag());
+}
+
+// Levels 1 up of the document the history follows are emptied.
+void resetUndo()
+{
+    for (int level = 1; level <= UndoDepth(); ++level)
+        UndoTables.clearLevel(UndoDocument, level);
+}
+
+void disableUndo()
+{
+    if (EditorForm)
+        EditorForm->setUndoEnabled(false);
+}
+
+void rebuildUndoTables()
+{
+    UndoTables.recreate(UndoHistory::kInitialDepth);
+}
+
+} // namespace
+
+namespace FileMenu {
+
+void Open()
+{
+    OpenFilesDialog();
+    showActivePath();
+}
+
+void Save()
+{
+    SaveDocument();
+    // Whatever the save's outcome, the text as it stands is the new base.
+    resetUndo();
+    if (EditorForm)
+        if (RichTextBox* box = EditorForm->txtEdit[ActiveDocument]) {
+            UndoTables.setText(UndoDocument, 0, box->Text());
+            UndoTables.setCaret(UndoDocument, 0, QStringLiteral("0"));
+        }
+    disableUndo();
+}
+
+void SaveAs()
+{
+    const SaveOutcome outcome = SaveDocumentAs();
+    if (outcome == SaveOutcome::Cancelled || outcome == SaveOutcome::Refused)
+        return;
+    resetUndo();
+    disableUndo();
+    // The write has shown the new path (with its note on characters spelt
+    // as references, which showing the tag again would drop).
+}
+
+void SaveAll()
+{
+    EditorWindow* w = EditorForm;
+    if (!w)
+        return;
+    // A cancelled Save As for one document does not stop the others.
+    for (int slot : w->tabCaption.indices()) {
+        if (slot == 0 || !isDocumentModified(slot))
+            continue;
+        const int active = ActiveDocument;
+        ActiveDocument = slot;
+        SaveDocument();
+        ActiveDocument = active;
+        ActivateDocument();
+        if (!EditorForm)
+            return;
+    }
+    resetUndo();
+    disableUndo();
+    rebuildUndoTables();
+}
+
+void Close()
+{
+    CloseDocument();
+    if (EditorForm && !UndoTables.isEmpty(UndoDocument, 1))
+        EditorForm->setUndoEnabled(true);
+}
+
+void CloseAll()
+{
+    if (documentCount() > 1)
+        CloseAllDocuments();
+    else
+        CloseDocument();
+    resetUndo();
+    disableUndo();
+    rebuildUndoTables();
+}
+
+} // namespace FileMenu
+
+void CloseAllDocuments()
+{
+    EditorWindow* w = EditorForm;
+    if (!w)
+        return;
+    for (int slot = 1; slot <= w->picTabBox.ubound(); ++slot)
+        if (w->picTabBox.exists(slot)) {
+            w->picTabBox_Click(slot);
+            break;
+        }
+    ProceedFlag = true;
+    const int passes = w->picTabBox.count();
+    for (int pass = 0; pass < passes && EditorForm; ++pass) {
+        if (isDocumentModified(ActiveDocument)) {
+            frmMsgBox prompt(EditorForm);
+            prompt.exec();
+        } else {
+            DocumentSlot::active().remove();
+        }
+        if (!ProceedFlag)
+            break;
+        UndoTables.clearSlot(UndoDocument);
+    }
+    w->refreshFileList();
+}
+
+void OpenCommandLineFile(const QString& path)
+{
+    EditorWindow* w = EditorForm;
+    if (!w || path.isEmpty())
+        return;
+    const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    const QString folder = QFileInfo(absolute).absolutePath();
+    if (w->drvList)
+        w->drvList->setDrive(folder);
+    if (w->dirList)
+        w->dirList->setPath(folder);
+    // A folder the pane cannot show still lets the file be tried, so the
+    // user hears why it did not open rather than nothing.
+    OpenDocumentDirect(absolute, absolute, QFileInfo(absolute).fileName());
+}
+
+
+void registerFileMenu()
+{
+    coreHooks().OpenCommandLineFile = [](const QString& path) { OpenCommandLineFile(path); };
+    const QString items = QStringLiteral("mnuFileItem");
+    EditorWindow::setMenuHandler(items, 1, &FileMenu::Open);
+    EditorWindow::setMenuHandler(items, 5, &FileMenu::Save);
+    EditorWindow::setMenuHandler(items, 6, &FileMenu::SaveAs);
+    EditorWindow::setMenuHandler(items, 7, &FileMenu::SaveAll);
+    EditorWindow::setMenuHandler(items, 9, &FileMenu::Close);
+    EditorWindow::setMenuHandler(items, 10, &FileMenu::CloseAll);
+    EditorWindow::setMenuHandler(items, 0, [] {
+        NewDocument();
+        ShowActiveFileStatus();
+    });
+    EditorWindow::setMenuHandler(items, 16, [] {
+        if (EditorForm)
+            EditorForm->close();
+    });
+}

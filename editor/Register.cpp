@@ -1,0 +1,21 @@
+#include "editor/Register.h"
+
+#include "core/DocumentSlots.h"
+#include "editor/DocumentTabs.h"
+#include "editor/EditEvents.h"
+#include "editor/EditorWindow.h"
+#include "editor/FileMenu.h"
+#include "editor/TagSettingsMenu.h"
+#include "editor/TagsMenu.h"
+#include "editor/Toolbars.h"
+
+void registerEditor()
+{
+    EditEvents::registerHooks();
+    registerFileMenu();
+    registerToolbars();
+    registerTagsMenu();
+    registerTagSettings();
+    EditorWindow::setMenuHandler(QStringLiteral("mnuViewItem"), 7, [] { NextDocument(); });
+    EditorWindow::setMenuHandler(QStringLiteral("mnuViewItem"), 8, [] { PreviousDocument(); });
+}

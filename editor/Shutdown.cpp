@@ -1,0 +1,177 @@
+#include "editor/Shutdown.h"
+
+#include "core/CoreHooks.h"
+#include "core/SaveDocument.h"
+#include "editor/FileMenu.h"
+#include "core/DocumentSlots.h"
+#include "editor/EditorWindow.h"
+#include "core/Globals.h"
+#include "editor/Layout.h"
+#include "editor/PaneLists.h"
+#include "core/Settings.h"
+#include "platform/TabControls.h"
+#include "core/WindowRegistry.h"
+#include "platform/editbox/RichTextBox.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace Shutdown {
+namespace {
+
+std::function<void()>& programEnd()
+{
+    static std::function<void()> end;
+    return end;
+}
+
+std::function<void(const QString&)>& recorder()
+{
+    static std::function<void(const QString&)> r;
+    return r;
+}
+
+void record(const QString& step)
+{
+    if (recorder())
+        recorder()(step);
+}
+
+void deletePreviewCopy(const EditorWindow& w)
+{
+    if (!w.filList || w.filList->Path().isEmpty())
+        return;
+    QString folder = w.filList->Path();
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    const QString path = folder + kPreviewCopyName;
+    // A symlink planted under the name is removed as a link, never followed.
+    const QFileInfo info(path);
+    if (info.exists() || info.isSymLink())
+        QFile::remove(path);
+}
+
+} // namespace
+
+const QStringList& unloadOrder()
+{
+    static const QStringList order = {
+        "frmAbout",
+        "frmAnchor",
+        "frmAttr",
+        "frmBody",
+        "frmBrowse",
+        "frmComment",
+        "frmDateTime",
+        "frmEmail",
+        "frmExtFind",
+        "frmFind",
+        "frmFont",
+        "frmFontList",
+        "frmForms",
+        "frmFrame",
+        "frmFtpAttr",
+        "frmFtpCommands",
+        "frmFtpFirewall",
+        "frmFtpInput",
+        "frmFtpMain",
+        "frmFtpRename",
+        "frmFtpSetup",
+        "frmGroup",
+        "frmHR",
+        "frmList",
+        "frmLog",
+        "frmMeta",
+        "frmMsgBox",
+        "frmMsgBox2",
+        "frmQImage",
+        "frmQTable",
+        "frmRename",
+        "frmScript",
+        "frmSettings",
+        "frmSpecChar",
+        "frmStyClass",
+        "frmStyles",
+        "frmStyLink",
+        "frmTable",
+        "frmTag",
+        "frmElementEditor",
+        "frmUserDef",
+    };
+    return order;
+}
+
+void setProgramEnd(std::function<void()> end)
+{
+    programEnd() = std::move(end);
+}
+
+void setRecorder(std::function<void(const QString&)> r)
+{
+    recorder() = std::move(r);
+}
+
+void onCloseRequest(EditorWindow& w, QCloseEvent* event)
+{
+    DialogCancelError = false;
+    ProceedFlag = true;
+
+    record(QStringLiteral("StoreFilePane"));
+    {
+        SettingsStore::Batch batch;
+        SaveSettingValue(kConfigSection, kSettingsApp, QStringLiteral("txtDrive"), w.PaneDrive);
+        SaveSettingValue(kConfigSection, kSettingsApp, QStringLiteral("txtDir"), w.PaneFolder);
+    }
+    record(QStringLiteral("StoreWindowPlace"));
+    Layout::storePlace(w);
+
+    record(QStringLiteral("CloseDocuments"));
+    if (w.picTabBox.count() > 2)
+        CloseAllDocuments();
+    else
+        CloseDocument();
+
+    if (!ProceedFlag) {
+        record(QStringLiteral("Refused"));
+        if (event)
+            event->ignore();
+        return;
+    }
+
+    record(QStringLiteral("ReleaseSlots"));
+    ActiveDocument = 0;
+    ActivateDocument();
+    w.tabCaption.unload(1);
+    w.picTabBox.unload(1);
+    w.txtEdit.unload(1);
+
+    record(QStringLiteral("DeletePreviewCopy"));
+    deletePreviewCopy(w);
+
+    for (const QString& name : unloadOrder()) {
+        if (!WindowRegistry::isLoaded(name))
+            continue;
+        record(QStringLiteral("Unload ") + name);
+        WindowRegistry::unload(name);
+    }
+
+    record(QStringLiteral("ClearEditorForm"));
+    if (event)
+        event->accept();
+    if (EditorForm == &w)
+        EditorForm = nullptr;
+
+    record(QStringLiteral("ReleaseValidator"));
+    TidyValidator = nullptr;
+
+    record(QStringLiteral("End"));
+    if (programEnd())
+        programEnd()();
+    else
+        QCoreApplication::quit();
+}
+
+} // namespace Shutdown

@@ -1,0 +1,68 @@
+#include "editor/frmEditor.h"
+
+#include "editor/Layout.h"
+#include "platform/TabControls.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QToolBar>
+
+frmEditor::frmEditor(QWidget* parent)
+    : EditorWindow(QStringLiteral("frmEditor"), parent)
+{
+    TabStrip = new TabStripControl({ QStringLiteral("Edit"), QStringLiteral("Browse") }, client());
+    TabStrip->setObjectName(QStringLiteral("TabStrip"));
+
+    auto* pane = new QFrame(client());
+    pane->setObjectName(QStringLiteral("picTabContainer"));
+    pane->setProperty("Index", 1);
+    pane->setMouseTracking(true);
+    pane->installEventFilter(this);
+    picTabContainer.insert(1, pane);
+
+    picBrowseTools = new QFrame(pane);
+    picBrowseTools->setObjectName(QStringLiteral("picBrowseTools"));
+    toolBrowse = new QToolBar(picBrowseTools);
+    toolBrowse->setObjectName(QStringLiteral("toolBrowse"));
+    toolBrowse->setIconSize(QSize(16, 16));
+    toolBrowse->setMovable(false);
+    lblAddressBrowse = new QLabel(QStringLiteral("Location:"), picBrowseTools);
+    lblAddressBrowse->setObjectName(QStringLiteral("lblAddressBrowse"));
+    cboAddress = new QComboBox(picBrowseTools);
+    cboAddress->setObjectName(QStringLiteral("cboAddress"));
+    cboAddress->setEditable(true);
+
+    Layout::placeDesignControls(*this);
+    // The editing area is in front until the preview switches to the pane.
+    picTabContainer[0]->raise();
+}
+
+frmEditor::~frmEditor()
+{
+    // The view's widget belongs to the pane; release it before the pane goes.
+    if (m_view)
+        delete m_view->widget();
+    m_view.reset();
+}
+
+bool frmEditor::createPane(const PaneFactory& factory)
+{
+    if (!factory)
+        return false;
+    std::unique_ptr<BrowserView> view;
+    try {
+        view = factory(picTabContainer[1]);
+    } catch (...) {
+        return false;
+    }
+    if (!view || !view->widget())
+        return false;
+    m_view = std::move(view);
+    WebBrowser = m_view->widget();
+    WebBrowser->setParent(picTabContainer[1]);
+    WebBrowser->setObjectName(QStringLiteral("WebBrowser"));
+    tw::place(WebBrowser, 0, 345, tw::width(picTabContainer[1]), tw::height(picTabContainer[1]) - 345);
+    WebBrowser->show();
+    return true;
+}

@@ -1,0 +1,17 @@
+#include "editor/frmEditor_nb.h"
+
+#include "editor/Layout.h"
+
+#include <QFrame>
+
+frmEditor_nb::frmEditor_nb(QWidget* parent)
+    : EditorWindow(QStringLiteral("frmEditor_nb"), parent)
+{
+    Layout::placeDesignControls(*this);
+    picTabContainer[0]->raise();
+}
+
+QString frmEditor_nb::caption() const
+{
+    return EditorWindow::caption() + QStringLiteral("nb");
+}

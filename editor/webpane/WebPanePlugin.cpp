@@ -1,0 +1,87 @@
+// The web engine behind the browser pane, built as a plugin.
+#include "editor/BrowserView.h"
+
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QObject>
+#include <QOpenGLContext>
+#include <QUrl>
+#include <QWebEngineHistory>
+#include <QWebEngineView>
+
+namespace {
+
+class PaneView : public QWebEngineView {
+public:
+    using QWebEngineView::QWebEngineView;
+    std::function<void()> onFocus;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QWebEngineView::focusInEvent(event);
+        if (onFocus)
+            onFocus();
+    }
+};
+
+class WebEngineBrowserView : public BrowserView {
+public:
+    explicit WebEngineBrowserView(QWidget* parent)
+        : m_view(new PaneView(parent))
+    {
+        m_view->setObjectName(QStringLiteral("WebBrowser"));
+        QObject::connect(m_view, &QWebEngineView::loadFinished, m_view, [this](bool) {
+            if (NavigateComplete2)
+                NavigateComplete2(m_view->url().toString());
+        });
+        m_view->onFocus = [this] {
+            if (GotFocus)
+                GotFocus();
+        };
+    }
+
+    QWidget* widget() override { return m_view; }
+
+    void Navigate(const QString& address, bool bypassCache) override
+    {
+        const QUrl url = QUrl::fromUserInput(address);
+        m_view->setUrl(url);
+        if (bypassCache)
+            m_view->triggerPageAction(QWebEnginePage::ReloadAndBypassCache);
+    }
+    void GoBack() override { m_view->back(); }
+    void GoForward() override { m_view->forward(); }
+    void GoHome() override
+    {
+        if (m_view->history()->count() > 0)
+            m_view->history()->goToItem(m_view->history()->itemAt(0));
+    }
+    void Stop() override { m_view->stop(); }
+    void Refresh() override { m_view->reload(); }
+    QString LocationURL() const override { return m_view->url().toString(); }
+
+private:
+    PaneView* m_view;
+};
+
+class WebPanePlugin : public QObject, public BrowserViewFactory {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID QuorvelBrowserViewFactory_iid)
+    Q_INTERFACES(BrowserViewFactory)
+public:
+    std::unique_ptr<BrowserView> createView(QWidget* parent) override
+    {
+        // Without the shared GL context (set up before the application object)
+        // the engine crashes on its first use instead of failing: refuse, so
+        // that the window without the pane is used.
+        if (!QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts)
+            || !QOpenGLContext::globalShareContext())
+            return nullptr;
+        return std::make_unique<WebEngineBrowserView>(parent);
+    }
+};
+
+} // namespace
+
+#include "WebPanePlugin.moc"

@@ -1,0 +1,5 @@
+#include "ftp/Register.h"
+
+void registerFtpWindows()
+{
+}

@@ -1,0 +1,170 @@
+#pragma once
+// Small pieces every tool window of the wizards, the style sheet editor, the
+// script generator, the validator and the FTP window needs alike: twips and
+// pixels, colour numbers, reading numbers the way the stored settings and the
+// user's boxes were always read, the up-down arrow control, and remembering a
+// window's place. Kept in one place so that those windows agree.
+#include <QColor>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+#include "platform/Twips.h"
+#include <optional>
+
+class QLineEdit;
+class QToolButton;
+struct SettingsResult;
+
+// ---------------------------------------------------------------------------
+// Twips and pixels. Window layouts are designed in twips; the screen has 15
+// twips to the pixel.
+
+// Moves and sizes a child widget by a place in twips.
+void placeTwips(QWidget* widget, int left, int top, int width, int height);
+
+// ---------------------------------------------------------------------------
+// Colour numbers: the stored form of a colour is the decimal text of a number
+// laid out as 0x00BBGGRR, red in the low byte. Only the low 24 bits name the
+// colour; the top byte (the flag of a system colour) is not read.
+
+QColor colorFromNumber(int number);
+// The number of a colour (alpha is dropped).
+int colorNumber(const QColor& color);
+// Decimal text as stored, read as vbVal() reads it ("" is black), signed or
+// unsigned 32-bit.
+QColor colorFromNumberText(const QString& text);
+QString colorNumberText(const QColor& color);
+// "#RRGGBB" with upper-case hexadecimal digits.
+QString htmlColor(const QColor& color);
+QString htmlColorFromNumber(int number);
+// Reads "#RRGGBB" (either case, the "#" required); nothing for any other text.
+std::optional<QColor> colorFromHtml(const QString& text);
+
+// ---------------------------------------------------------------------------
+// Reading numbers. Stored settings and the user's number boxes hold text that
+// has always been read leniently; these functions keep that reading.
+
+// The lenient reading of a text as a number:
+// - blanks, tabs, CR and LF are skipped wherever they stand ("1 2" is 12);
+// - an optional sign, digits, an optional "." with more digits and an
+//   optional exponent ("E" or "D", optional sign, digits) are read;
+// - "&H" and "&O" start hexadecimal and octal integers; a value that fits 16
+//   bits is read as a signed 16-bit number ("&HFFFF" is -1), else one that
+//   fits 32 bits as a signed 32-bit number;
+// - reading stops at the first character that cannot continue the number,
+//   and a text without a number ("", "abc", "-") gives 0.
+double vbVal(const QString& text);
+
+// Rounds to the nearest integer with halves to the even neighbour (2.5 -> 2,
+// 3.5 -> 4, -2.5 -> -2), as assigning a fraction to an integer always did.
+qint64 vbRound(double value);
+
+// vbVal() rounded with vbRound() and held to the range of int (a value beyond
+// it becomes the nearest bound instead of failing). For counts and sizes in boxes.
+int vbValInt(const QString& text);
+
+// Whether the whole text is a number: blanks at either end allowed, then an
+// optional sign, digits with an optional "." and fraction, an optional
+// exponent, or an "&H"/"&O" integer. "" and "1x" are not numbers.
+bool vbIsNumeric(const QString& text);
+
+// Strict conversions of a text: nothing when the text is not a number
+// (vbIsNumeric) or its rounded value leaves the range. Rounding as vbRound().
+// vbCInt is the 16-bit range -32768..32767, vbCLng the 32-bit range.
+std::optional<int> vbCInt(const QString& text);
+std::optional<qint32> vbCLng(const QString& text);
+
+// ---------------------------------------------------------------------------
+// The up-down arrow control: two small arrow buttons beside a box.
+//
+// Bound to a line edit (its buddy), a click reads the box's number with
+// vbValInt(), steps it by the increment within [minimum, maximum] and writes
+// the result back as decimal text; the box's text is never touched otherwise
+// (not when bound, not when the range changes). Unbound, a click only raises
+// upClicked()/downClicked() and the window does the rest. Both signals are
+// raised on every click, also at a bound where the number does not change.
+// The arrows repeat while held and never take the focus.
+
+class UpDownArrows : public QWidget {
+    Q_OBJECT
+public:
+    explicit UpDownArrows(QWidget* parent = nullptr);
+
+    void setBuddy(QLineEdit* buddy);
+    QLineEdit* buddy() const { return m_buddy; }
+    void setRange(int minimum, int maximum);
+    int minimum() const { return m_minimum; }
+    int maximum() const { return m_maximum; }
+    void setIncrement(int increment);
+    int increment() const { return m_increment; }
+
+    QToolButton* upButton() const { return m_up; }
+    QToolButton* downButton() const { return m_down; }
+
+    // What a click would do, without a window: the buddy's new text.
+    static QString steppedText(const QString& text, int step, int minimum, int maximum);
+
+public slots:
+    void stepUp();
+    void stepDown();
+
+signals:
+    void upClicked();
+    void downClicked();
+    // After a click changed the buddy's number.
+    void valueChanged(int value);
+
+private:
+    void step(int direction);
+
+    QLineEdit* m_buddy = nullptr;
+    QToolButton* m_up = nullptr;
+    QToolButton* m_down = nullptr;
+    int m_minimum = 0;
+    int m_maximum = 100;
+    int m_increment = 1;
+};
+
+// ---------------------------------------------------------------------------
+// Window places. A tool window that remembers its place keeps it in section
+// "Config" under its form name (its objectName) followed by "Top" and "Left",
+// and a sizable one also "Width" and "Height", as decimal twips. Left and top
+// are the outer corner of the window; width and height its inner size.
+
+struct WindowPlace {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    bool operator==(const WindowPlace&) const = default;
+};
+
+// Left and top that centre a window of the given size on the owner's place.
+WindowPlace centredPlace(const WindowPlace& owner, int width, int height);
+
+// Pulls a place back onto a screen of the given size (all twips): a top
+// beyond the screen height less the window height becomes that value, then a
+// negative top becomes 0; likewise the left with the widths. A window larger
+// than the screen so ends at 0.
+WindowPlace pullOntoScreen(WindowPlace place, int screenWidth, int screenHeight);
+
+// The place a window loads at: the stored keys (an empty or missing Top or
+// Left gives the place centred on `owner`; an empty or missing Width or Height
+// keeps `designed`'s size), pulled onto the screen. withSize reads Width and
+// Height too.
+WindowPlace loadedPlace(const QString& formName, const WindowPlace& designed, const WindowPlace& owner,
+    QSize screenTwips, bool withSize);
+
+// The place of a window in twips, and setting it.
+WindowPlace windowPlace(const QWidget* window);
+void setWindowPlace(QWidget* window, const WindowPlace& place, bool withSize);
+
+// Puts a window at its remembered place (centred on the main window when
+// none is stored; on the screen when there is no main window), pulled onto
+// the window's screen. The form name is the window's objectName.
+void loadWindowPlace(QWidget* window, bool withSize = false);
+// Stores the window's place; a failure of the store reaches the caller.
+SettingsResult storeWindowPlace(const QWidget* window, bool withSize = false);
+
+// Loads the place now and stores it whenever the window closes.
+void rememberWindowPlace(QWidget* window, bool withSize = false);

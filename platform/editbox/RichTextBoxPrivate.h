@@ -1,0 +1,125 @@
+#pragma once
+// Inner state of RichTextBox, shared by its source files only.
+#include "platform/editbox/ColourRuns.h"
+#include "platform/editbox/RichTextBox.h"
+
+#include <QTextBlock>
+
+class RichTextBox::Private {
+public:
+    explicit Private(RichTextBox* box)
+        : q(box)
+    {
+    }
+
+    RichTextBox* q;
+    QTextDocument* doc = nullptr;
+    ColourRuns runs;
+
+    // Operations of the box itself raise Change once at their end (`changed`
+    // collects); edits the user makes raise it once per document change.
+    int suppressChange = 0;
+    bool changed = false;
+    bool changePending = false;
+    bool rebuilding = false; // the document is being replaced; runs follow afterwards
+    int applying = 0; // our own format flushes and font changes
+    int editDepth = 0; // inside an edit whose caret move keeps the typing colour
+
+    bool typingColourSet = false;
+    QRgb typingColour = 0;
+
+    int redrawOff = 0;
+    int rightMargin = 0;
+    bool statesUsed = false;
+
+    // The selection as last set in Text positions, which alone can name the
+    // place between a CR and its LF; valid while the cursor stays where set.
+    struct Selection {
+        bool valid = false;
+        int anchor = 0, position = 0;
+        int qtAnchor = 0, qtPosition = 0;
+    } sel;
+
+    // Positions
+    int textLength() const;
+    int clampText(int position) const;
+    QTextBlock blockOfText(int position, int* offset) const;
+    int toQt(int position) const;
+    int toText(int qtPosition) const;
+    int textStartOf(const QTextBlock& block) const { return block.position() + block.blockNumber(); }
+    QString textRange(int from, int to) const;
+    void selectText(int anchor, int position);
+    int selAnchor() const;
+    int selPosition() const;
+
+    // Colours
+    QRgb defaultColour() const;
+    QRgb resolved(QRgb colour) const { return colour == ColourRuns::Auto ? defaultColour() : colour; }
+    QRgb insertionColour(int qtPosition) const;
+    // Sets the layout formats of the blocks from..to; returns the stretch of
+    // positions whose formats changed (from == to: none).
+    std::pair<int, int> applyFormats(QTextBlock from, const QTextBlock& to);
+    // Colours only change what a line looks like, never its size: the whole
+    // document's formats are brought up to date for the lines on screen
+    // alone, and every other line when it is about to be painted.
+    void applyShownFormats();
+    void applyFormatsBeforePaint();
+    void flush(int from, int length);
+
+    // Document
+    bool sameText(QStringView text) const;
+    void rebuild(const QString& text);
+    void onContentsChange(int position, int removed, int added);
+    void onTextChanged();
+    void onCursorMoved();
+
+    // Lines. With wrap on, a block's stored line count is right once it was
+    // laid out at the current width and font; colours never change it. Blocks
+    // up to `countsValidUpTo` are known to be right.
+    bool wraps() const { return rightMargin == 0; }
+    void ensureLaidOut(const QTextBlock& upTo) const;
+    void relayoutTouched();
+    mutable int countsValidUpTo = -1;
+    mutable qreal countsWidth = -2;
+    mutable QFont countsFont;
+    int lastBlockCount = 1;
+    int touchedFrom = -1, touchedTo = -1; // Qt positions an edit touched, until relaid out
+};
+
+// Groups the box's own edits: the caret moves they make keep the typing
+// colour, and Change is raised once at the end when the text changed.
+class BoxEditScope {
+public:
+    explicit BoxEditScope(RichTextBox::Private* d, RichTextBox* q)
+        : m_d(d)
+        , m_q(q)
+    {
+        if (m_d->suppressChange++ == 0)
+            m_d->changed = false;
+        ++m_d->editDepth;
+    }
+    ~BoxEditScope();
+    BoxEditScope(const BoxEditScope&) = delete;
+    BoxEditScope& operator=(const BoxEditScope&) = delete;
+
+private:
+    RichTextBox::Private* m_d;
+    RichTextBox* m_q;
+};
+
+// The user's own typing and pasting: Change follows each document change, and
+// the caret moves they make keep the typing colour.
+class TypingScope {
+public:
+    explicit TypingScope(RichTextBox::Private* d)
+        : m_d(d)
+    {
+        ++m_d->editDepth;
+    }
+    ~TypingScope() { --m_d->editDepth; }
+    TypingScope(const TypingScope&) = delete;
+    TypingScope& operator=(const TypingScope&) = delete;
+
+private:
+    RichTextBox::Private* m_d;
+};

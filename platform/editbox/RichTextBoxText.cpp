@@ -1,0 +1,453 @@
+// Text, RTF and colours of RichTextBox, and how they follow the document's edits.
+#include "platform/editbox/RichTextBox.h"
+#include "platform/editbox/RichTextBoxPrivate.h"
+#include "platform/editbox/RtfReader.h"
+#include "platform/VbColor.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QScrollBar>
+#include <QTextDocument>
+
+namespace {
+// Plain text with any break (CR LF, CR, LF, U+2029) as '\n', the document's
+// own shape, so it can be compared block by block.
+QString normalisedBreaks(const QString& text)
+{
+    if (!text.contains(QLatin1Char('\r')) && !text.contains(QChar::ParagraphSeparator))
+        return text;
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('\r')) {
+            out += QLatin1Char('\n');
+            if (i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
+                ++i;
+        } else if (c == QChar::ParagraphSeparator) {
+            out += QLatin1Char('\n');
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+QVector<ColourRuns::Run> toRuns(const QVector<Rtf::ColourRun>& rtfRuns, int offset)
+{
+    QVector<ColourRuns::Run> runs;
+    runs.reserve(rtfRuns.size());
+    for (const auto& r : rtfRuns)
+        runs.push_back({ r.start + offset, r.colour });
+    return runs;
+}
+} // namespace
+
+// ---- document -------------------------------------------------------------
+
+QString RichTextBox::Text() const
+{
+    // The raw text keeps U+00A0 and marks each block end with U+2029; whole
+    // lines are copied at once between the marks.
+    const QString raw = d->doc->toRawText();
+    QString out;
+    out.resize(d->textLength());
+    QChar* to = out.data();
+    const QChar* from = raw.constData();
+    qsizetype at = 0;
+    while (at < raw.size()) {
+        qsizetype mark = raw.indexOf(QChar::ParagraphSeparator, at);
+        if (mark < 0)
+            mark = raw.size();
+        to = std::copy(from + at, from + mark, to);
+        if (mark < raw.size()) {
+            *to++ = QLatin1Char('\r');
+            *to++ = QLatin1Char('\n');
+        }
+        at = mark + 1;
+    }
+    out.truncate(to - out.constData());
+    return out;
+}
+
+int RichTextBox::TextLength() const
+{
+    return d->textLength();
+}
+
+bool RichTextBox::Private::sameText(QStringView text) const
+{
+    if (text.size() != doc->characterCount() - 1)
+        return false;
+    const QString raw = doc->toRawText();
+    if (raw.size() != text.size())
+        return false;
+    // Line by line: each block's end mark stands for the text's '\n'.
+    qsizetype at = 0;
+    while (at < raw.size()) {
+        qsizetype mark = raw.indexOf(QChar::ParagraphSeparator, at);
+        if (mark < 0)
+            mark = raw.size();
+        if (QStringView(raw).sliced(at, mark - at) != text.sliced(at, mark - at))
+            return false;
+        if (mark < raw.size() && text[mark] != QLatin1Char('\n') && text[mark] != QChar::ParagraphSeparator)
+            return false;
+        at = mark + 1;
+    }
+    return true;
+}
+
+void RichTextBox::Private::rebuild(const QString& text)
+{
+    // The states of the leading and trailing lines that the new text keeps
+    // unchanged stay with them; the lines in between start without one.
+    QVector<int> head, tail;
+    if (statesUsed) {
+        const QStringView t(text);
+        qsizetype at = 0;
+        for (QTextBlock b = doc->firstBlock(); b.isValid(); b = b.next()) {
+            const qsizetype end = t.indexOf(QLatin1Char('\n'), at);
+            const QStringView line = t.mid(at, (end < 0 ? t.size() : end) - at);
+            if (line != b.text() || (end < 0) != !b.next().isValid())
+                break;
+            head.push_back(b.userState());
+            if (end < 0)
+                break;
+            at = end + 1;
+        }
+        qsizetype stop = t.size();
+        for (QTextBlock b = doc->lastBlock(); b.isValid() && head.size() + tail.size() < doc->blockCount();
+             b = b.previous()) {
+            const qsizetype start = stop <= 0 ? -1 : t.lastIndexOf(QLatin1Char('\n'), stop - 1);
+            const QStringView line = t.mid(start + 1, stop - start - 1);
+            if (line != b.text())
+                break;
+            tail.push_front(b.userState());
+            if (start < 0)
+                break;
+            stop = start;
+        }
+    }
+    rebuilding = true;
+    q->QPlainTextEdit::setPlainText(text);
+    rebuilding = false;
+    sel.valid = false;
+    countsValidUpTo = -1;
+    lastBlockCount = doc->blockCount();
+    touchedFrom = touchedTo = -1;
+    typingColourSet = false;
+    if (!head.isEmpty() || !tail.isEmpty()) {
+        QTextBlock b = doc->firstBlock();
+        for (int i = 0; i < head.size() && b.isValid(); ++i, b = b.next())
+            b.setUserState(head[i]);
+        b = doc->lastBlock();
+        for (int i = static_cast<int>(tail.size()) - 1;
+             i >= 0 && b.isValid() && b.blockNumber() >= head.size(); --i, b = b.previous())
+            b.setUserState(tail[i]);
+    }
+    changed = true;
+}
+
+void RichTextBox::setText(const QString& text)
+{
+    const QString plain = normalisedBreaks(text);
+    BoxEditScope scope(d, this);
+    if (d->sameText(plain)) {
+        d->runs.clear();
+        d->applyShownFormats();
+    } else {
+        d->rebuild(plain);
+        d->runs.clear();
+    }
+    d->typingColourSet = false;
+    moveCursor(QTextCursor::Start);
+}
+
+void RichTextBox::setTextRTF(const QString& rtf)
+{
+    setTextContent(Rtf::read(rtf));
+}
+
+void RichTextBox::setTextContent(Rtf::Content content)
+{
+    content.dropFinalParagraphMark();
+    BoxEditScope scope(d, this);
+    if (content.wasRtf) {
+        if (!content.fontName.isEmpty())
+            setFontName(content.fontName);
+        if (content.halfPoints > 0)
+            setFontSize(content.halfPoints / 2.0);
+    }
+    if (!d->sameText(content.text))
+        d->rebuild(content.text);
+    d->runs.assign(toRuns(content.runs, 0));
+    content = Rtf::Content {};
+    d->typingColourSet = false;
+    QTextCursor cursor(d->doc);
+    setTextCursor(cursor);
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
+    d->applyShownFormats();
+}
+
+// ---- selection ------------------------------------------------------------
+
+QString RichTextBox::SelText() const
+{
+    const int a = d->selAnchor(), p = d->selPosition();
+    return d->textRange(std::min(a, p), std::max(a, p));
+}
+
+void RichTextBox::setSelText(const QString& text)
+{
+    BoxEditScope scope(d, this);
+    QTextCursor cursor = textCursor();
+    cursor.insertText(text);
+    setTextCursor(cursor);
+}
+
+void RichTextBox::setSelRTF(const QString& rtf)
+{
+    const Rtf::Content content = Rtf::read(rtf);
+    BoxEditScope scope(d, this);
+    QTextCursor cursor = textCursor();
+    const int start = cursor.selectionStart();
+    cursor.insertText(content.text);
+    setTextCursor(cursor);
+    const int end = start + static_cast<int>(content.text.size());
+    for (qsizetype i = 0; i < content.runs.size(); ++i) {
+        const int from = start + content.runs[i].start;
+        const int to = i + 1 < content.runs.size() ? start + content.runs[i + 1].start : end;
+        d->runs.recolour(from, to, content.runs[i].colour);
+    }
+    const auto [from, to] = d->applyFormats(d->doc->findBlock(start), d->doc->findBlock(end));
+    if (to > from)
+        d->flush(from, to - from);
+}
+
+int RichTextBox::SelStart() const
+{
+    return std::min(d->selAnchor(), d->selPosition());
+}
+
+int RichTextBox::SelLength() const
+{
+    return std::abs(d->selPosition() - d->selAnchor());
+}
+
+void RichTextBox::setSelStart(int position)
+{
+    const int p = d->clampText(position);
+    d->selectText(p, p);
+}
+
+void RichTextBox::setSelLength(int length)
+{
+    const int start = SelStart();
+    d->selectText(start, d->clampText(start + std::max(0, length)));
+}
+
+void RichTextBox::GetSel(int& start, int& end) const
+{
+    start = SelStart();
+    end = start + SelLength();
+}
+
+// ---- colours ----------------------------------------------------------------
+
+QRgb RichTextBox::Private::defaultColour() const
+{
+    return q->palette().color(QPalette::Text).rgb();
+}
+
+QRgb RichTextBox::Private::insertionColour(int qtPosition) const
+{
+    if (typingColourSet)
+        return typingColour;
+    return runs.colourAt(std::max(0, qtPosition - 1));
+}
+
+int RichTextBox::SelColor() const
+{
+    const QTextCursor cursor = textCursor();
+    if (cursor.hasSelection())
+        return VbColor::fromQColor(QColor::fromRgb(d->resolved(d->runs.colourAt(cursor.selectionStart()))));
+    return VbColor::fromQColor(QColor::fromRgb(d->resolved(d->insertionColour(cursor.position()))));
+}
+
+void RichTextBox::setSelColor(int colourNumber)
+{
+    const QRgb colour = VbColor::toQColor(colourNumber).rgb();
+    d->typingColour = colour;
+    d->typingColourSet = true;
+    const QTextCursor cursor = textCursor();
+    if (!cursor.hasSelection())
+        return;
+    const int from = cursor.selectionStart(), to = cursor.selectionEnd();
+    d->runs.recolour(from, to, colour);
+    const auto [changedFrom, changedTo] = d->applyFormats(d->doc->findBlock(from), d->doc->findBlock(to));
+    if (changedTo > changedFrom)
+        d->flush(changedFrom, changedTo - changedFrom);
+}
+
+int RichTextBox::ColorAt(int position) const
+{
+    return VbColor::fromQColor(QColor::fromRgb(d->resolved(d->runs.colourAt(d->toQt(position)))));
+}
+
+std::pair<int, int> RichTextBox::Private::applyFormats(QTextBlock from, const QTextBlock& to)
+{
+    int position = from.position();
+    int changedFrom = -1, changedTo = -1;
+    for (QTextBlock b = from; b.isValid(); b = b.next()) {
+        const int length = b.length();
+        QTextLayout* layout = b.layout();
+        const auto formats = runs.formatsFor(position, length - 1);
+        // Lines whose colours did not change keep their layout.
+        if (formats != layout->formats()) {
+            layout->setFormats(formats);
+            if (changedFrom < 0)
+                changedFrom = position;
+            changedTo = position + length;
+        }
+        position += length;
+        if (b == to)
+            break;
+    }
+    if (changedFrom < 0)
+        return { 0, 0 };
+    return { changedFrom, changedTo };
+}
+
+namespace {
+// Lines formatted ahead of any paint, at least: a box not laid out yet has
+// no useful height to go by.
+constexpr int kLeadingLines = 64;
+} // namespace
+
+void RichTextBox::Private::applyShownFormats()
+{
+    ++applying;
+    QAbstractTextDocumentLayout* layout = doc->documentLayout();
+    const qreal height = q->viewport()->height();
+    qreal used = 0;
+    int lines = 0;
+    int changedFrom = -1, changedTo = -1;
+    for (QTextBlock b = q->firstVisibleBlock(); b.isValid(); b = b.next()) {
+        const auto [from, to] = applyFormats(b, b);
+        if (to > from) {
+            changedFrom = changedFrom < 0 ? from : changedFrom;
+            changedTo = to;
+        }
+        used += layout->blockBoundingRect(b).height();
+        if (++lines >= kLeadingLines && used > height)
+            break;
+    }
+    --applying;
+    if (changedTo > changedFrom)
+        flush(changedFrom, changedTo - changedFrom);
+    q->viewport()->update();
+}
+
+// Setting a line's formats drops its laid-out lines; painting lays it out
+// again at the same size, so nothing needs to hear of it.
+void RichTextBox::Private::applyFormatsBeforePaint()
+{
+    ++applying;
+    QAbstractTextDocumentLayout* layout = doc->documentLayout();
+    const qreal height = q->viewport()->height();
+    qreal used = q->contentOffset().y();
+    for (QTextBlock b = q->firstVisibleBlock(); b.isValid() && used <= height; b = b.next()) {
+        applyFormats(b, b);
+        used += layout->blockBoundingRect(b).height();
+    }
+    --applying;
+}
+
+// Layout formats are drawn only after the layout hears of the change.
+void RichTextBox::Private::flush(int from, int length)
+{
+    ++applying;
+    doc->markContentsDirty(from, std::max(0, length));
+    --applying;
+}
+
+// ---- following the document -------------------------------------------------
+
+void RichTextBox::Private::onContentsChange(int position, int removed, int added)
+{
+    if (rebuilding || applying > 0)
+        return;
+    sel.valid = false;
+    if (removed == 0 && added == 0)
+        return;
+    runs.edit(position, removed, added, insertionColour(position));
+    // Qt keeps a line's layout formats where they were: rebuild them for the
+    // lines the edit touched, before the layout draws them again.
+    ++applying;
+    applyFormats(doc->findBlock(position), doc->findBlock(position + added));
+    --applying;
+    touchedFrom = touchedFrom < 0 ? position : std::min(touchedFrom, position);
+    touchedTo = std::max(touchedTo, position + added);
+    if (suppressChange > 0)
+        changed = true;
+    else
+        changePending = true;
+}
+
+void RichTextBox::Private::onTextChanged()
+{
+    if (!rebuilding && applying == 0)
+        relayoutTouched();
+    if (!changePending)
+        return;
+    changePending = false;
+    emit q->Change();
+}
+
+void RichTextBox::Private::onCursorMoved()
+{
+    // A caret the user moves takes the colour of the text before it, as typed
+    // text continues the text it follows.
+    if (editDepth == 0 && !rebuilding)
+        typingColourSet = false;
+}
+
+std::unique_ptr<QTextDocument> RichTextBox::colouredDocument() const
+{
+    std::unique_ptr<QTextDocument> copy(d->doc->clone());
+    copy->setDefaultFont(font());
+    const auto& runs = d->runs.runs();
+    QTextCursor cursor(copy.get());
+    const int end = copy->characterCount() - 1;
+    for (qsizetype i = 0; i < runs.size(); ++i) {
+        const int from = std::min(runs[i].start, end);
+        const int to = i + 1 < runs.size() ? std::min(runs[i + 1].start, end) : end;
+        if (to <= from || runs[i].colour == ColourRuns::Auto)
+            continue;
+        cursor.setPosition(from);
+        cursor.setPosition(to, QTextCursor::KeepAnchor);
+        QTextCharFormat format;
+        format.setForeground(QColor::fromRgb(runs[i].colour));
+        cursor.mergeCharFormat(format);
+    }
+    return copy;
+}
+
+// ---- line states -------------------------------------------------------------
+
+QVector<int> RichTextBox::lineStates() const
+{
+    QVector<int> states;
+    states.reserve(d->doc->blockCount());
+    for (QTextBlock b = d->doc->firstBlock(); b.isValid(); b = b.next())
+        states.push_back(b.userState());
+    return states;
+}
+
+void RichTextBox::setLineStates(const QVector<int>& states)
+{
+    d->statesUsed = true;
+    QTextBlock b = d->doc->firstBlock();
+    for (qsizetype i = 0; i < states.size() && b.isValid(); ++i, b = b.next())
+        b.setUserState(states[i]);
+}

@@ -1,0 +1,449 @@
+#include "platform/tidy/TidyOptions.h"
+
+#include <QFile>
+#include <QStringDecoder>
+#include <cmath>
+#include <optional>
+#include <tidy/tidy.h>
+#include <tidy/tidybuffio.h>
+
+namespace {
+
+TidyDoc doc(TidyDocHandle handle)
+{
+    return reinterpret_cast<TidyDoc>(handle);
+}
+
+// libtidy stops listing messages after this many errors, and after that even
+// the warnings; the validator lists every message, so the engine's default
+// lifts the limit.
+constexpr ulong kShowErrorsLimit = 1000000;
+
+using K = TidyValueKind;
+const std::vector<TidyOptionRow> kTable = {
+    { "Doctype", "doctype", "doctype", K::Text },
+    { "TidyMark", "tidy-mark", "tidy-mark", K::Switch },
+    { "HideEndtags", "omit-optional-tags", "hide-endtags", K::Switch },
+    { "Enclosetext", "enclose-text", "enclose-text", K::Switch },
+    { "EncloseBlockText", "enclose-block-text", "enclose-block-text", K::Switch },
+    { "NewEmptyTags", "new-empty-tags", "new-empty-tags", K::Text },
+    { "NewInlineTags", "new-inline-tags", "new-inline-tags", K::Text },
+    { "NewBlockLevelTags", "new-blocklevel-tags", "new-blocklevel-tags", K::Text },
+    { "NewPreTags", "new-pre-tags", "new-pre-tags", K::Text },
+    { "Clean", "clean", "clean", K::Switch },
+    // 5.6 has no way to drop font and center without a replacement.
+    { "DropFontTags", nullptr, "drop-font-tags", K::Switch },
+    { "LogicalEmphasis", "logical-emphasis", "logical-emphasis", K::Switch },
+    { "DropEmptyParas", "drop-empty-paras", "drop-empty-paras", K::Switch },
+    { "Word2000", "word-2000", "word-2000", K::Switch },
+    { "FixBadComments", "fix-bad-comments", "fix-bad-comments", K::Switch },
+    { "FixBackslash", "fix-backslash", "fix-backslash", K::Switch },
+    { "AltText", "alt-text", "alt-text", K::Text },
+    { "CharEncoding", "char-encoding", "char-encoding", K::Encoding },
+    { "NumericEntities", "numeric-entities", "numeric-entities", K::Switch },
+    { "QuoteMarks", "quote-marks", "quote-marks", K::Switch },
+    { "QuoteNbsp", "quote-nbsp", "quote-nbsp", K::Switch },
+    { "QuoteAmpersand", "quote-ampersand", "quote-ampersand", K::Switch },
+    { "Indent", "indent", "indent", K::Indent },
+    { "IndentSpaces", "indent-spaces", "indent-spaces", K::Number },
+    { "TabSize", "tab-size", "tab-size", K::Number },
+    { "Wrap", "wrap", "wrap", K::Number },
+    { "IndentAttributes", "indent-attributes", "indent-attributes", K::Switch },
+    { "WrapAttributes", "wrap-attributes", "wrap-attributes", K::Switch },
+    { "WrapScriptLiterals", "wrap-script-literals", "wrap-script-literals", K::Switch },
+    { "WrapAsp", "wrap-asp", "wrap-asp", K::Switch },
+    { "WrapJste", "wrap-jste", "wrap-jste", K::Switch },
+    { "WrapPhp", "wrap-php", "wrap-php", K::Switch },
+    { "BreakBeforeBr", "break-before-br", "break-before-br", K::Switch },
+    { "UppercaseTags", "uppercase-tags", "uppercase-tags", K::Switch },
+    { "UppercaseAttributes", "uppercase-attributes", "uppercase-attributes", K::Switch },
+    { "ShowWarnings", "show-warnings", "show-warnings", K::Switch },
+};
+
+const std::vector<TidyLegacyName> kLegacy = {
+    { "hide-endtags", "omit-optional-tags" },
+    { "drop-font-tags", nullptr },
+    { "split", nullptr },
+    { "slide-style", nullptr },
+};
+
+const TidyOptionRow* rowFor(const QString& property)
+{
+    for (const auto& row : kTable)
+        if (property.compare(QLatin1String(row.property), Qt::CaseInsensitive) == 0)
+            return &row;
+    return nullptr;
+}
+
+// Values older releases and our own exported files use that 5.6 reads
+// differently or not at all.
+QByteArray translateValue(const QByteArray& name, const QByteArray& value)
+{
+    const QByteArray lower = value.trimmed().toLower();
+    if (name == "char-encoding" || name == "input-encoding" || name == "output-encoding") {
+        if (lower == "macroman")
+            return "mac";
+        return lower;
+    }
+    if (name == "doctype" && lower == "loose")
+        return "transitional";
+    if (name == "indent") {
+        if (lower == "no indent")
+            return "no";
+        if (lower == "indent blocks")
+            return "yes";
+        if (lower == "auto indent")
+            return "auto";
+    }
+    return value;
+}
+
+// Options are set on a document no run ever parses with, so every message
+// libtidy raises here is about an option; the last one explains a refusal.
+Bool TIDY_CALL prototypeMessage(TidyMessage message)
+{
+    auto* last = static_cast<QString*>(tidyGetAppData(tidyGetMessageDoc(message)));
+    if (last)
+        *last = QString::fromUtf8(tidyGetMessageOutput(message));
+    return no;
+}
+
+void TIDY_CALL appendByte(void* sinkData, byte b)
+{
+    static_cast<QByteArray*>(sinkData)->append(char(b));
+}
+
+// Decimal text or a number; a fraction is cut off. Nothing when negative or not a number.
+std::optional<ulong> wholeNumber(const QVariant& value)
+{
+    bool ok = false;
+    double number = 0;
+    if (value.typeId() == QMetaType::QString)
+        number = value.toString().trimmed().toDouble(&ok);
+    else
+        number = value.toDouble(&ok);
+    if (!ok || !std::isfinite(number) || number < 0 || number > 4.0e9)
+        return std::nullopt;
+    return ulong(std::floor(number));
+}
+
+} // namespace
+
+const std::vector<TidyOptionRow>& tidyOptionTable()
+{
+    return kTable;
+}
+const std::vector<TidyLegacyName>& tidyLegacyNames()
+{
+    return kLegacy;
+}
+
+QByteArray tidyEncodingName(int number)
+{
+    static const char* names[] = { "raw", "ascii", "latin1", "utf8", "iso2022", "mac" };
+    if (number < 0 || number > 5)
+        return {};
+    return names[number];
+}
+
+TidyOptions::TidyOptions()
+    : m_doc(reinterpret_cast<TidyDocHandle>(tidyCreate()))
+{
+    tidySetAppData(doc(m_doc), new QString);
+    tidySetMessageCallback(doc(m_doc), prototypeMessage);
+    applyEngineDefaults();
+}
+
+TidyOptions::~TidyOptions()
+{
+    delete static_cast<QString*>(tidyGetAppData(doc(m_doc)));
+    tidyRelease(doc(m_doc));
+}
+
+void TidyOptions::applyEngineDefaults()
+{
+    tidyOptSetInt(doc(m_doc), TidyShowErrors, kShowErrorsLimit);
+}
+
+void TidyOptions::Reset()
+{
+    tidyOptResetAllToDefault(doc(m_doc));
+    applyEngineDefaults();
+    m_notes.clear();
+    m_pendingError.clear();
+    m_dropped.clear();
+}
+
+void TidyOptions::note(const QString& line)
+{
+    if (!m_notes.contains(line))
+        m_notes.append(line);
+}
+
+TidyOptionResult TidyOptions::parseValue(const char* tidyName, const QByteArray& value)
+{
+    auto* last = static_cast<QString*>(tidyGetAppData(doc(m_doc)));
+    last->clear();
+    if (tidyOptParseValue(doc(m_doc), tidyName, value.constData()))
+        return {};
+    QString why = last->isEmpty() ? QStringLiteral("HTML Tidy refused the value") : *last;
+    return TidyOptionResult::failure(
+        QStringLiteral("%1: \"%2\": %3").arg(QLatin1String(tidyName), QString::fromUtf8(value), why));
+}
+
+TidyOptionResult TidyOptions::setSwitch(const char* tidyName, bool on)
+{
+    TidyOption option = tidyGetOptionByName(doc(m_doc), tidyName);
+    if (!option)
+        return TidyOptionResult::failure(QStringLiteral("HTML Tidy has no option %1").arg(tidyName));
+    switch (tidyOptGetType(option)) {
+    case TidyBoolean:
+        tidyOptSetBool(doc(m_doc), tidyOptGetId(option), on ? yes : no);
+        return {};
+    case TidyInteger: // an auto/yes/no switch or a choice with yes and no in it
+        return parseValue(tidyName, on ? "yes" : "no");
+    case TidyString:
+        break;
+    }
+    return TidyOptionResult::failure(QStringLiteral("%1 takes text, not yes or no").arg(tidyName));
+}
+
+TidyOptionResult TidyOptions::set(const QString& property, const QVariant& value)
+{
+    const TidyOptionRow* row = rowFor(property);
+    if (!row)
+        return TidyOptionResult::failure(QStringLiteral("no option named %1").arg(property));
+    if (!row->tidyName) {
+        const bool on = value.toBool();
+        m_dropped[QLatin1String(row->property)] = on;
+        // Off is what 5.6 does anyway; only a wish it cannot honour is worth a note.
+        if (on)
+            note(QStringLiteral("Option %1 is not offered by HTML Tidy %2 and was skipped.")
+                     .arg(QLatin1String(row->storedName), QLatin1String(tidyLibraryVersion())));
+        return {};
+    }
+    TidyOption option = tidyGetOptionByName(doc(m_doc), row->tidyName);
+    if (!option)
+        return TidyOptionResult::failure(QStringLiteral("HTML Tidy has no option %1").arg(row->tidyName));
+    const TidyOptionId id = tidyOptGetId(option);
+
+    switch (row->kind) {
+    case K::Switch:
+        if (value.typeId() == QMetaType::QString) {
+            const QString text = value.toString().trimmed().toLower();
+            return setSwitch(row->tidyName, text == "true" || text == "yes" || text == "1" || text == "-1");
+        }
+        return setSwitch(row->tidyName, value.toBool());
+    case K::Text: {
+        const QByteArray text = translateValue(row->tidyName, value.toString().toUtf8());
+        if (tidyOptGetType(option) == TidyString) {
+            // Cleared means back to no value at all: an empty alt-text would
+            // still count as set and quietly fill every missing alt.
+            if (text.isEmpty()) {
+                tidyOptResetToDefault(doc(m_doc), id);
+                return {};
+            }
+        }
+        return parseValue(row->tidyName, text);
+    }
+    case K::Encoding: {
+        bool ok = false;
+        const int number = value.toInt(&ok);
+        const QByteArray name = ok ? tidyEncodingName(number) : QByteArray();
+        if (name.isEmpty())
+            return TidyOptionResult::failure(
+                QStringLiteral("CharEncoding: %1 is not an encoding number").arg(value.toString()));
+        if (tidySetCharEncoding(doc(m_doc), name.constData()) != 0)
+            return TidyOptionResult::failure(QStringLiteral("HTML Tidy refused the encoding %1").arg(name));
+        return {};
+    }
+    case K::Indent: {
+        bool ok = false;
+        const int number = value.toInt(&ok);
+        static const char* picks[] = { "no", "yes", "auto" };
+        if (!ok || number < 0 || number > 2)
+            return TidyOptionResult::failure(
+                QStringLiteral("Indent: %1 is not 0, 1 or 2").arg(value.toString()));
+        return parseValue(row->tidyName, picks[number]);
+    }
+    case K::Number: {
+        const auto number = wholeNumber(value);
+        if (!number || tidyOptGetType(option) != TidyInteger)
+            return TidyOptionResult::failure(
+                QStringLiteral("%1: \"%2\" is not a number of 0 or more").arg(property, value.toString()));
+        tidyOptSetInt(doc(m_doc), id, *number);
+        return {};
+    }
+    }
+    return TidyOptionResult::failure(QStringLiteral("no option named %1").arg(property));
+}
+
+QVariant TidyOptions::value(const QString& property) const
+{
+    const TidyOptionRow* row = rowFor(property);
+    if (!row)
+        return {};
+    if (!row->tidyName) {
+        const auto it = m_dropped.find(QLatin1String(row->property));
+        return it == m_dropped.end() ? QVariant(false) : it->second;
+    }
+    TidyOption option = tidyGetOptionByName(doc(m_doc), row->tidyName);
+    if (!option)
+        return {};
+    const TidyOptionId id = tidyOptGetId(option);
+    switch (row->kind) {
+    case K::Switch:
+        if (tidyOptGetType(option) == TidyBoolean)
+            return bool(tidyOptGetBool(doc(m_doc), id));
+        return tidyOptGetInt(doc(m_doc), id) != 0;
+    case K::Text: {
+        ctmbstr text = tidyOptGetValue(doc(m_doc), id);
+        return text ? QString::fromUtf8(text) : QString();
+    }
+    case K::Encoding: {
+        const QByteArray name = tidyOptGetEncName(doc(m_doc), TidyCharEncoding);
+        for (int n = 0; n <= 5; ++n)
+            if (tidyEncodingName(n) == name)
+                return n;
+        return -1;
+    }
+    case K::Indent:
+    case K::Number:
+        return int(tidyOptGetInt(doc(m_doc), id));
+    }
+    return {};
+}
+
+int TidyOptions::IndentSpaces() const
+{
+    return value(QStringLiteral("IndentSpaces")).toInt();
+}
+int TidyOptions::TabSize() const
+{
+    return value(QStringLiteral("TabSize")).toInt();
+}
+int TidyOptions::Wrap() const
+{
+    return value(QStringLiteral("Wrap")).toInt();
+}
+
+TidyOptionResult TidyOptions::setByTidyName(const QString& nameText, const QString& valueText)
+{
+    QByteArray name = nameText.trimmed().toLower().toUtf8();
+    for (const auto& legacy : kLegacy) {
+        if (name != legacy.oldName)
+            continue;
+        if (!legacy.newName) {
+            note(QStringLiteral("Option %1 is not offered by HTML Tidy %2 and was skipped.")
+                     .arg(QString::fromUtf8(name), QLatin1String(tidyLibraryVersion())));
+            return {};
+        }
+        name = legacy.newName;
+    }
+    if (!tidyGetOptionByName(doc(m_doc), name.constData())) {
+        note(QStringLiteral("Unknown option %1 was skipped.").arg(QString::fromUtf8(name)));
+        return {};
+    }
+    const QByteArray value = translateValue(name, valueText.trimmed().toUtf8());
+    if (value.isEmpty() && tidyOptGetType(tidyGetOptionByName(doc(m_doc), name.constData())) == TidyString) {
+        tidyOptResetToDefault(doc(m_doc), tidyOptGetIdForName(name.constData()));
+        return {};
+    }
+    return parseValue(name.constData(), value);
+}
+
+TidyOptionResult TidyOptions::Load(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_pendingError = QStringLiteral("%1: %2").arg(path, file.errorString());
+        return TidyOptionResult::failure(m_pendingError);
+    }
+    const QByteArray bytes = file.readAll();
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        text = QString::fromLatin1(bytes);
+
+    // Gather "name: value" entries first: an indented line continues the value above.
+    struct Entry {
+        int line;
+        QString name;
+        QString value;
+    };
+    std::vector<Entry> entries;
+    QStringList problems;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i) {
+        QString line = lines.at(i);
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        const QString trimmed = line.trimmed();
+        if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#'))
+            || trimmed.startsWith(QLatin1String("//")))
+            continue;
+        if (line.at(0).isSpace() && !entries.empty()) {
+            entries.back().value += QLatin1Char(' ') + trimmed;
+            continue;
+        }
+        const qsizetype colon = trimmed.indexOf(QLatin1Char(':'));
+        const qsizetype equals = trimmed.indexOf(QLatin1Char('='));
+        qsizetype cut = colon;
+        if (cut < 0 || (equals >= 0 && equals < cut))
+            cut = equals;
+        if (cut <= 0) {
+            problems << QStringLiteral("line %1: \"%2\" is not an option line").arg(i + 1).arg(trimmed);
+            continue;
+        }
+        entries.push_back({ i + 1, trimmed.left(cut).trimmed(), trimmed.mid(cut + 1).trimmed() });
+    }
+    for (const auto& entry : entries) {
+        const TidyOptionResult result = setByTidyName(entry.name, entry.value);
+        if (!result)
+            problems << QStringLiteral("line %1: %2").arg(entry.line).arg(result.error);
+    }
+    if (!problems.isEmpty()) {
+        m_pendingError = QStringLiteral("%1: %2").arg(path, problems.join(QStringLiteral("; ")));
+        return TidyOptionResult::failure(m_pendingError);
+    }
+    m_pendingError.clear();
+    return {};
+}
+
+QString TidyOptions::configText() const
+{
+    QByteArray bytes;
+    TidyOutputSink sink;
+    tidyInitSink(&sink, &bytes, appendByte);
+    tidyOptSaveSink(doc(m_doc), &sink);
+    // The table's options are written out even where they hold the default:
+    // the tidy program reads "indent: yes" without an indent-spaces line as
+    // no indentation at all, though the default is two.
+    for (const auto& row : kTable) {
+        if (!row.tidyName || row.kind == K::Encoding)
+            continue;
+        TidyOption option = tidyGetOptionByName(doc(m_doc), row.tidyName);
+        const TidyOptionId id = tidyOptGetId(option);
+        QByteArray value;
+        switch (tidyOptGetType(option)) {
+        case TidyBoolean:
+            value = tidyOptGetBool(doc(m_doc), id) ? "yes" : "no";
+            break;
+        case TidyInteger:
+            if (ctmbstr pick = tidyOptGetCurrPick(doc(m_doc), id))
+                value = pick;
+            else
+                value = QByteArray::number(qulonglong(tidyOptGetInt(doc(m_doc), id)));
+            break;
+        case TidyString:
+            if (ctmbstr text = tidyOptGetValue(doc(m_doc), id))
+                value = text;
+            if (row.kind == K::Text && value.contains('/'))
+                value = '"' + value + '"';
+            break;
+        }
+        if (!value.isEmpty())
+            bytes += QByteArray(row.tidyName) + ": " + value + '\n';
+    }
+    return QString::fromUtf8(bytes);
+}

@@ -1,0 +1,5 @@
+#include "styles/Register.h"
+
+void registerStylesWindows()
+{
+}
