@@ -1,4 +1,4 @@
-// The frames of the date, time, sound, text effect and search pages.
+// The frames of the effect pages: date, time, sound, text effects and search.
 #include "scripts/FrameParts.h"
 #include "scripts/ScriptControls.h"
 #include "scripts/frmScript.h"
