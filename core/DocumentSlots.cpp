@@ -72,7 +72,7 @@ QString DocumentSlot::path() const
     return label ? label->Tag() : QString();
 }
 
-void DocumentSlot::setPath(const QString& pathOrUntitled)
+void DocumentSlot::setPath(const QString& pathOrUntitled) const
 {
     TabCaption* label = caption();
     if (!label)
@@ -88,7 +88,7 @@ bool DocumentSlot::isModified() const
     return label && label->ForeColor() != 0;
 }
 
-void DocumentSlot::setModified(bool modified)
+void DocumentSlot::setModified(bool modified) const
 {
     if (TabCaption* label = caption())
         label->setForeColor(modified ? 255 : 0);
@@ -99,9 +99,29 @@ TextFormat DocumentSlot::fileFormat() const
     return documentFileFormat(m_slot);
 }
 
-void DocumentSlot::setFileFormat(const TextFormat& format)
+void DocumentSlot::setFileFormat(const TextFormat& format) const
 {
     setDocumentFileFormat(m_slot, format);
+}
+
+void DocumentSlot::activate() const
+{
+    if (exists())
+        Shell->picTabBox_Click(m_slot);
+}
+
+void DocumentSlot::selectAll() const
+{
+    if (RichTextBox* edit = box()) {
+        edit->setSelStart(0);
+        edit->setSelLength(int(edit->Text().size()));
+    }
+}
+
+void DocumentSlot::setCaret(int position) const
+{
+    if (RichTextBox* edit = box())
+        edit->setSelStart(position);
 }
 
 void DocumentSlot::clearHistory() const

@@ -44,16 +44,23 @@ public:
     // The full path, or "Untitled".
     QString path() const;
     // Sets the caption from a full path (or "Untitled"), tag included, and shortens it.
-    void setPath(const QString& pathOrUntitled);
+    void setPath(const QString& pathOrUntitled) const;
 
     // The modified flag is the caption's text colour: anything but 0 (saved)
     // reads as modified; it is set as 255.
     bool isModified() const;
-    void setModified(bool modified);
+    void setModified(bool modified) const;
 
     // The format to write the document with (see core/DocumentFileInfo.h).
     TextFormat fileFormat() const;
-    void setFileFormat(const TextFormat& format);
+    void setFileFormat(const TextFormat& format) const;
+
+    // Makes it the active document (as a click on its tab does).
+    void activate() const;
+    // Selects the whole text, so that an insertion replaces it.
+    void selectAll() const;
+    // Puts the caret at a position, without a selection.
+    void setCaret(int position) const;
 
     // Empties the undo history of the slot.
     void clearHistory() const;

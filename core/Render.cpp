@@ -1,6 +1,7 @@
 #include "core/Render.h"
 
 #include "core/CoreHooks.h"
+#include "core/DocumentSlots.h"
 #include "core/EditorShell.h"
 #include "core/Globals.h"
 #include "platform/TabControls.h"
@@ -45,33 +46,23 @@ std::optional<QString> buildRtf(
     return RtfText(text, *level, trailer, style);
 }
 
-TabCaption* activeCaption()
-{
-    return Shell ? Shell->tabCaption[ActiveDocument] : nullptr;
-}
-
 // Whole-document replacements show the same text with new colours (or a
 // rewritten text), which is no edit of the user's: the tab's modified mark
 // is put back as it was, whatever the box's change event did.
 class ModifiedMarkKept {
 public:
     ModifiedMarkKept()
-        : m_caption(activeCaption())
+        : m_document(DocumentSlot::active())
+        , m_modified(m_document.isModified())
     {
-        if (m_caption)
-            m_modified = m_caption->ForeColor() != 0;
     }
-    ~ModifiedMarkKept()
-    {
-        if (m_caption)
-            m_caption->setForeColor(m_modified ? 255 : 0);
-    }
+    ~ModifiedMarkKept() { m_document.setModified(m_modified); }
     ModifiedMarkKept(const ModifiedMarkKept&) = delete;
     ModifiedMarkKept& operator=(const ModifiedMarkKept&) = delete;
 
 private:
-    TabCaption* m_caption;
-    bool m_modified = false;
+    DocumentSlot m_document;
+    bool m_modified;
 };
 
 // Runs `replace` with redraw off and puts the caret, the selection and the

@@ -216,7 +216,7 @@ bool EditorWindow::NewDocument()
             continue;
         TabCaption* label = w->tabCaption[i];
         RichTextBox* edit = w->txtEdit[i];
-        if (edit && edit->Text().isEmpty() && label->Caption() == kUntitled && label->ForeColor() == 0) {
+        if (edit && edit->Text().isEmpty() && label->Caption() == kUntitled && !DocumentSlot(i).isModified()) {
             ActiveDocument = i;
             ActivateDocument();
             return true;

@@ -1,11 +1,8 @@
 #include "scripts/frmScript.h"
 
 #include "core/DocumentSlots.h"
-#include "editor/EditorWindow.h"
 #include "core/Globals.h"
 #include "core/Render.h"
-#include "platform/StatusBar.h"
-#include "platform/TabControls.h"
 #include "kit/WindowHelpers.h"
 #include "platform/CommonDialog.h"
 #include "platform/Dialogs.h"
@@ -256,7 +253,7 @@ void frmScript::browseInto(const QString& buttonKey, QLineEdit* target, const QS
 {
     if (buttonKey != QLatin1String("SysFile"))
         return;
-    CommonDialog& dialog = (EditorForm && EditorForm->CMDialog1) ? *EditorForm->CMDialog1 : CMDialog1;
+    CommonDialog& dialog = CMDialog1;
     dialog.Filter = filter;
     dialog.Owner = this;
     if (dialog.ShowOpen() != CommonDialog::Result::OK)
@@ -349,20 +346,20 @@ void frmScript::cmdAdd_Click()
     // then not land on the active document, over its selection: nothing is
     // written and the window stays open with everything the user filled in.
     const bool opened = NewDocument();
-    RichTextBox* box = EditorForm ? EditorForm->txtEdit[ActiveDocument] : nullptr;
-    TabCaption* caption = EditorForm ? EditorForm->tabCaption[ActiveDocument] : nullptr;
-    if (!opened || !box || !caption || !box->Text().isEmpty() || isDocumentModified(ActiveDocument)) {
+    const DocumentSlot document = DocumentSlot::active();
+    const RichTextBox* box = document.box();
+    if (!opened || !box || !box->Text().isEmpty() || document.isModified()) {
         if (opened && box)
             Dialogs::MsgBox(QStringLiteral("No empty document could be opened for the script page."),
                 Dialogs::Buttons::OK, Dialogs::Icon::Exclamation, QString(), 0, this);
         return;
     }
 
-    EditorForm->StatusBar1->Panels(2).setText(caption->Tag());
+    ShowActiveFileStatus();
     WorkText = *page;
     CaretBackOffset = 0;
     InsertGeneratedText();
-    setDocumentModified(ActiveDocument, true);
+    document.setModified(true);
     page.reset();
     accept();
 }

@@ -1,6 +1,7 @@
 #include "validation/frmTidyValidate.h"
 
 #include "editor/EditorWindow.h"
+#include "core/DocumentSlots.h"
 #include "core/Globals.h"
 #include "core/Render.h"
 #include "core/Rtf.h"
@@ -181,7 +182,7 @@ void frmTidyValidate::setResultsState(bool results)
 
 void frmTidyValidate::cmdValidate_Click()
 {
-    RichTextBox* box = EditorForm ? EditorForm->txtEdit[ActiveDocument] : nullptr;
+    RichTextBox* box = DocumentSlot::active().box();
     if (!box || box->Text().isEmpty()) {
         Dialogs::MsgBox(QStringLiteral("There is nothing in the current") + kCrLf
                 + QStringLiteral("editor window to validate!"),
@@ -251,7 +252,8 @@ void frmTidyValidate::cmdreplaceToEdit_Click()
         return;
     }
     RichTextBox* target = m_validatedBox.data();
-    if (!EditorForm || !target || EditorForm->txtEdit[m_validatedSlot] != target) {
+    const DocumentSlot validated(m_validatedSlot);
+    if (!target || validated.box() != target) {
         Dialogs::MsgBox(QStringLiteral("The document that was validated has been closed.") + kCrLf
                 + QStringLiteral("The corrected text was not returned; you can still save it with "
                                  "\"Save Results As...\"."),
@@ -260,13 +262,14 @@ void frmTidyValidate::cmdreplaceToEdit_Click()
     }
     // The validated document becomes the active one, which the insertion road writes to.
     if (ActiveDocument != m_validatedSlot)
-        EditorForm->picTabBox_Click(m_validatedSlot);
+        validated.activate();
     if (ActiveDocument != m_validatedSlot)
         return;
-    target->setText(QString());
+    // The corrected text goes over the whole document in one insertion.
+    validated.selectAll();
     WorkText = rtfRepaired->Text();
     InsertGeneratedText();
-    target->setSelStart(0);
+    validated.setCaret(0);
     cmdCancel_Click();
 }
 
