@@ -1,10 +1,9 @@
 #include "core/Render.h"
 
-#include "core/CoreHooks.h"
 #include "core/EditorShell.h"
 #include "core/Globals.h"
-#include "platform/TabControls.h"
 #include "core/Undo.h"
+#include "platform/TabControls.h"
 #include "platform/editbox/RichTextBox.h"
 
 #include <QGuiApplication>
@@ -209,9 +208,4 @@ void RenderMinimal()
 void RenderFull()
 {
     renderActive(ColorCodingLevel::Full);
-}
-
-void registerColourHooks()
-{
-    coreHooks().BuildColorTable = [] { BuildColorTable(); };
 }
