@@ -1,8 +1,8 @@
 #pragma once
 // The benchmark driver: each job registers a subcommand with its usage line.
 // Jobs print their figures as "name value unit" lines, the headline last.
+#include <QString>
 #include <QStringList>
-
 #include <functional>
 
 namespace bench {
@@ -18,6 +18,11 @@ void figure(const char* name, double value, const char* unit);
 
 // Milliseconds since an arbitrary start, monotonic.
 double nowMs();
+
+// A page as the editor opens it (platform/TextFile: UTF-8 when it is, else
+// windows-1252, every break as CR LF). False, with the reason on stderr, when
+// it cannot be read.
+bool readPage(const QString& path, QString& text);
 
 } // namespace bench
 

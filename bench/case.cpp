@@ -3,13 +3,15 @@
 // mark) on an offscreen main window.
 #include "Bench.h"
 #include "core/CaseConversion.h"
-#include "editor/TagSettingsMenu.h"
-#include "editor/EditorWindow.h"
 #include "core/Globals.h"
+#include "core/Register.h"
 #include "core/Render.h"
-#include "editor/Startup.h"
 #include "core/Undo.h"
+#include "editor/EditorWindow.h"
+#include "editor/Register.h"
+#include "editor/TagSettingsMenu.h"
 #include "platform/editbox/RichTextBox.h"
+#include "testkit/EditorTestWindow.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -47,17 +49,6 @@ QString generatedPage(qsizetype bytes)
     return page + QStringLiteral("</BODY>\r\n</HTML>\r\n");
 }
 
-bool readPage(const QString& path, QString& text)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "cannot read %s: %s\n", qPrintable(path), qPrintable(file.errorString()));
-        return false;
-    }
-    text = QString::fromUtf8(file.readAll());
-    return true;
-}
-
 // Best of five, so that a cold cache does not decide the figure.
 double bestOf(
     QString (*convert)(const QString&, const CaseSettings&), const QString& text, const CaseSettings& s)
@@ -78,8 +69,8 @@ double throughTheEditor(const QString& text)
     QTemporaryDir home;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
     qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
-    registerUndoHooks();
-    registerColourHooks();
+    registerCore();
+    registerEditor();
     std::unique_ptr<EditorWindow> window = createEditorWindowForTest();
     for (int i = 0; i < 3; ++i)
         EditorForm->mnuOptionsColorItem[i]->setChecked(i == 2);
@@ -112,7 +103,7 @@ int caseBench(const QStringList& args)
     QString text;
     if (args.isEmpty())
         text = generatedPage(1024 * 1024);
-    else if (!readPage(args[0], text))
+    else if (!bench::readPage(args[0], text))
         return 1;
     const CaseSettings toLower { false, true };
     bench::figure("chars", double(text.size()), "chars");

@@ -17,17 +17,6 @@ RtfStyle benchStyle()
             QStringLiteral("8421504") } };
 }
 
-bool readPage(const QString& path, QString& text)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "cannot read %s: %s\n", qPrintable(path), qPrintable(file.errorString()));
-        return false;
-    }
-    text = QString::fromUtf8(file.readAll());
-    return true;
-}
-
 // Runs the Full pass a few times and keeps the best time, so a cold cache or
 // a page fault on the first run does not decide the figure.
 double fullPass(const QString& text, QString& rtf)
@@ -54,7 +43,7 @@ int colour(const QStringList& args)
         return 2;
     }
     QString text;
-    if (!readPage(args[0], text))
+    if (!bench::readPage(args[0], text))
         return 1;
     QString rtf;
     const double passMs = fullPass(text, rtf);
@@ -104,7 +93,7 @@ int colourRtf(const QStringList& args)
         return 2;
     }
     QString text;
-    if (!readPage(args[0], text))
+    if (!bench::readPage(args[0], text))
         return 1;
     const double start = bench::nowMs();
     const auto rtf = RtfText(text, ColorCodingLevel::Full, RtfTrailer::Document, benchStyle());

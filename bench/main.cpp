@@ -1,8 +1,8 @@
 #include "Bench.h"
+#include "platform/TextFile.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-
 #include <cstdio>
 #include <map>
 #include <string>
@@ -29,6 +29,17 @@ void figure(const char* name, double value, const char* unit)
 {
     std::printf("%s %.3f %s\n", name, value, unit);
     std::fflush(stdout);
+}
+
+bool readPage(const QString& path, QString& text)
+{
+    const ReadTextResult read = readTextFile(path);
+    if (!read) {
+        std::fprintf(stderr, "cannot read %s\n", qPrintable(read.error));
+        return false;
+    }
+    text = read.document.text;
+    return true;
 }
 
 double nowMs()

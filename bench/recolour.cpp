@@ -6,27 +6,11 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QStringDecoder>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
 namespace {
-
-QString readPage(const QString& path, QString* error)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = file.errorString();
-        return {};
-    }
-    const QByteArray bytes = file.readAll();
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError())
-        text = QString::fromLatin1(bytes);
-    return text;
-}
 
 // The shape of the colour passes' output: one colour switch per tag and per
 // stretch of text between tags, a paragraph mark per line break.
@@ -91,12 +75,9 @@ int run(const QStringList& args)
         std::fprintf(stderr, "usage: quorvel-bench recolour FILE\n");
         return 2;
     }
-    QString error;
-    const QString text = readPage(args.first(), &error);
-    if (!error.isEmpty()) {
-        std::fprintf(stderr, "recolour: cannot read %s: %s\n", qPrintable(args.first()), qPrintable(error));
+    QString text;
+    if (!bench::readPage(args.first(), text))
         return 1;
-    }
     RichTextBox box;
     box.resize(1000, 700);
     box.show();

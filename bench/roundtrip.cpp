@@ -5,17 +5,19 @@
 // beside the time a bare QPlainTextEdit takes to show the same text.
 #include "Bench.h"
 #include "core/DocumentSlots.h"
-#include "editor/EditorWindow.h"
-#include "editor/FileMenu.h"
 #include "core/Globals.h"
 #include "core/OpenDocument.h"
+#include "core/Register.h"
 #include "core/Render.h"
 #include "core/SaveDocument.h"
-#include "editor/Startup.h"
-#include "platform/TabControls.h"
 #include "core/Undo.h"
-#include "platform/editbox/RichTextBox.h"
+#include "editor/EditorWindow.h"
+#include "editor/FileMenu.h"
+#include "editor/Register.h"
+#include "platform/TabControls.h"
 #include "platform/TextFile.h"
+#include "platform/editbox/RichTextBox.h"
+#include "testkit/EditorTestWindow.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -66,9 +68,8 @@ struct Session {
         // The window's load and the saves must not touch the user's own settings.
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
         qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
-        registerUndoHooks();
-        registerColourHooks();
-        registerFileMenu();
+        registerCore();
+        registerEditor();
         window = createEditorWindowForTest();
         for (int i = 0; i < 3; ++i)
             EditorForm->mnuOptionsColorItem[i]->setChecked(i == 2);

@@ -6,10 +6,12 @@
 #include "editor/Startup.h"
 
 #include "Bench.h"
-#include "editor/EditorWindow.h"
+#include "app/Registration.h"
 #include "core/Globals.h"
+#include "editor/EditorWindow.h"
 #include "editor/MainLoad.h"
 #include "editor/frmSplash.h"
+#include "testkit/EditorTestWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -52,7 +54,7 @@ int child(const QString& what)
     Startup::SingleInstance instance;
     if (what == QLatin1String("bare")) {
         bare.setWindowTitle(QStringLiteral("bare"));
-        bareView = Startup::pluginPaneFactory()(&bare);
+        bareView = builtPluginPaneFactory()(&bare);
         if (!bareView)
             return 3;
         bare.setCentralWidget(bareView->widget());
@@ -62,7 +64,9 @@ int child(const QString& what)
     } else {
         if (!instance.acquire())
             return 4;
-        auto* splash = new frmSplash(Startup::pluginPaneFactory());
+        // As the program starts: every library registered, then the splash.
+        registerAll();
+        auto* splash = new frmSplash(builtPluginPaneFactory());
         if (!splash->activate() || !EditorForm)
             return 3;
         if (!EditorForm->hasBrowserPane())

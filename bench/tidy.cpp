@@ -4,7 +4,6 @@
 #include "validation/TidyOptionSets.h"
 
 #include <QFile>
-#include <QStringDecoder>
 #include <cstdio>
 #include <ctime>
 
@@ -19,26 +18,10 @@ double threadCpuMs()
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
-// The page as the editor would hold it: UTF-8 when it is, else 8-bit.
-bool readPage(const QString& path, QString& text)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "cannot read %s: %s\n", qPrintable(path), qPrintable(file.errorString()));
-        return false;
-    }
-    const QByteArray bytes = file.readAll();
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    text = utf8.decode(bytes);
-    if (utf8.hasError())
-        text = QString::fromLatin1(bytes);
-    return true;
-}
-
 int runTidy(const QString& path, const QString& outPath)
 {
     QString text;
-    if (!readPage(path, text))
+    if (!bench::readPage(path, text))
         return 1;
     TidyObject engine;
     applyBuiltInOptionSet(engine.Options(), kQuorvelDefaultSet, true, false);

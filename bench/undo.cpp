@@ -6,37 +6,23 @@
 #include "core/Undo.h"
 
 #include "Bench.h"
+#include "core/Globals.h"
+#include "core/Register.h"
+#include "core/Render.h"
+#include "core/StatusLine.h"
 #include "editor/EditEvents.h"
 #include "editor/EditorWindow.h"
-#include "core/Globals.h"
-#include "core/Render.h"
-#include "editor/Startup.h"
-#include "core/StatusLine.h"
+#include "editor/Register.h"
 #include "platform/editbox/RichTextBox.h"
+#include "testkit/EditorTestWindow.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
-#include <QStringDecoder>
 #include <cstdio>
 
 namespace {
-
-QString readPage(const QString& path, QString* error)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = file.errorString();
-        return {};
-    }
-    const QByteArray bytes = file.readAll();
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError())
-        text = QString::fromLatin1(bytes);
-    return text;
-}
 
 double residentMb()
 {
@@ -64,19 +50,19 @@ int run(const QStringList& args)
         std::fprintf(stderr, "usage: undo FILE [LINE_CHANGES] [none|minimal|full]\n");
         return 2;
     }
-    QString error;
-    const QString page = readPage(args[0], &error);
+    QString page;
+    if (!bench::readPage(args[0], page))
+        return 1;
     if (page.isEmpty()) {
-        std::fprintf(stderr, "undo: cannot read %s: %s\n", qPrintable(args[0]), qPrintable(error));
+        std::fprintf(stderr, "undo: %s is empty\n", qPrintable(args[0]));
         return 1;
     }
     const int changes = args.size() > 1 ? std::max(1, args[1].toInt()) : 500;
     const QString levelName = args.size() > 2 ? args[2] : QStringLiteral("full");
     const int level = levelName == QLatin1String("none") ? 0 : levelName == QLatin1String("minimal") ? 1 : 2;
 
-    registerUndoHooks();
-    registerColourHooks();
-    EditEvents::registerHooks();
+    registerCore();
+    registerEditor();
     auto window = createEditorWindowForTest();
     if (!window) {
         std::fprintf(stderr, "undo: no main window\n");

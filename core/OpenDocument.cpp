@@ -1,17 +1,16 @@
 #include "core/OpenDocument.h"
 
-#include "core/CoreHooks.h"
 #include "core/DocumentFileInfo.h"
 #include "core/DocumentSlots.h"
 #include "core/EditorShell.h"
 #include "core/Globals.h"
 #include "core/Render.h"
-#include "platform/StatusBar.h"
-#include "platform/TabControls.h"
 #include "core/Undo.h"
 #include "platform/BusyCursor.h"
 #include "platform/CommonDialog.h"
 #include "platform/Dialogs.h"
+#include "platform/StatusBar.h"
+#include "platform/TabControls.h"
 #include "platform/editbox/RichTextBox.h"
 
 #include <QAction>

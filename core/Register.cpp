@@ -1,16 +1,9 @@
 #include "core/Register.h"
 
-#include "core/OpenDocument.h"
-#include "core/Render.h"
-#include "core/SaveDocument.h"
-#include "core/Selectors.h"
 #include "core/StatusLine.h"
-#include "core/Undo.h"
 
 void registerCore()
 {
-    registerColourHooks();
-    registerUndoHooks();
-    StatusLine::registerHooks();
-    registerSelectorList();
+    // Paste follows the clipboard from the first tick of the timer on.
+    StatusLine::watchClipboard();
 }

@@ -1,4 +1,4 @@
 #pragma once
-// The document services' part of start-up: the hooks they plug into the main
-// window's load, its document slots and its shut-down.
+// The document services' part of start-up. The main window calls the
+// services directly; what is left to set up before it loads is here.
 void registerCore();

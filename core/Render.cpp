@@ -1,11 +1,10 @@
 #include "core/Render.h"
 
-#include "core/CoreHooks.h"
 #include "core/DocumentSlots.h"
 #include "core/EditorShell.h"
 #include "core/Globals.h"
-#include "platform/TabControls.h"
 #include "core/Undo.h"
+#include "platform/TabControls.h"
 #include "platform/editbox/RichTextBox.h"
 
 #include <QGuiApplication>
@@ -200,9 +199,4 @@ void RenderMinimal()
 void RenderFull()
 {
     renderActive(ColorCodingLevel::Full);
-}
-
-void registerColourHooks()
-{
-    coreHooks().BuildColorTable = [] { BuildColorTable(); };
 }

@@ -72,6 +72,3 @@ void RecolorDocumentKeepingView();
 void RenderNone();
 void RenderMinimal();
 void RenderFull();
-
-// Plugs the colour table into the main window's load.
-void registerColourHooks();

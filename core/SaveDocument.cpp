@@ -1,18 +1,17 @@
 #include "core/SaveDocument.h"
 
-#include "core/CoreHooks.h"
 #include "core/DocumentFileInfo.h"
 #include "core/DocumentSlots.h"
 #include "core/EditorShell.h"
 #include "core/Globals.h"
 #include "core/OpenDocument.h"
 #include "core/Render.h"
-#include "platform/StatusBar.h"
-#include "platform/TabControls.h"
 #include "core/Undo.h"
 #include "platform/BusyCursor.h"
 #include "platform/CommonDialog.h"
 #include "platform/Dialogs.h"
+#include "platform/StatusBar.h"
+#include "platform/TabControls.h"
 #include "platform/editbox/RichTextBox.h"
 
 #include <QFileInfo>

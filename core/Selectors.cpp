@@ -1,6 +1,5 @@
 #include "core/Selectors.h"
 
-#include "core/CoreHooks.h"
 #include "core/EditorShell.h"
 #include "core/Globals.h"
 #include "platform/editbox/RichTextBox.h"
@@ -172,19 +171,4 @@ void cboStySelect_Click()
     }
     SelectorCombo->setCurrentIndex(-1);
     SelectorCombo = nullptr;
-}
-
-void registerSelectorList()
-{
-    coreHooks().FillSelectorList = [] {
-        FillSelectorList();
-        // The load fills the main window's own list once; that is where its
-        // Click is connected, once per window.
-        auto* combo = SelectorCombo;
-        if (!combo || combo->objectName() != QLatin1String("cboStySelect")
-            || combo->property("quorvelClickConnected").toBool())
-            return;
-        combo->setProperty("quorvelClickConnected", true);
-        QObject::connect(combo, &QComboBox::activated, combo, [](int) { cboStySelect_Click(); });
-    };
 }

@@ -32,6 +32,3 @@ void InsertSelectorRule();
 // chosen selector over the selection of the active document with the caret
 // on the empty line inside the braces, then empties the box's text.
 void cboStySelect_Click();
-
-// Fills cboStySelect at the main window's load and connects its Click.
-void registerSelectorList();

@@ -1,6 +1,5 @@
 #include "core/StatusLine.h"
 
-#include "core/CoreHooks.h"
 #include "core/EditorShell.h"
 #include "core/Globals.h"
 #include "platform/StatusBar.h"
@@ -46,6 +45,10 @@ void readClipboard()
     clipboardWatch().hasText = data && data->hasText() && !data->text().isEmpty();
 }
 
+} // namespace
+
+namespace StatusLine {
+
 void watchClipboard()
 {
     ClipboardWatch& watch = clipboardWatch();
@@ -57,7 +60,7 @@ void watchClipboard()
     readClipboard();
 }
 
-} // namespace
+} // namespace StatusLine
 
 void UpdateLineStatus()
 {
@@ -104,13 +107,6 @@ bool clipboardHasText()
 {
     watchClipboard();
     return clipboardWatch().hasText;
-}
-
-void registerHooks()
-{
-    CoreHooks& hooks = coreHooks();
-    hooks.UpdateLineStatus = [] { UpdateLineStatus(); };
-    watchClipboard();
 }
 
 } // namespace StatusLine

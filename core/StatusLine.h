@@ -25,7 +25,7 @@ QDateTime now();
 // clipboard is not read on every tick). True when it cannot be read.
 bool clipboardHasText();
 
-// Plugs the line status into the window's hooks and starts watching the clipboard.
-void registerHooks();
+// Starts following the clipboard's changes (once; later calls do nothing).
+void watchClipboard();
 
 } // namespace StatusLine

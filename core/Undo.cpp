@@ -1,6 +1,5 @@
 #include "core/Undo.h"
 
-#include "core/CoreHooks.h"
 #include "core/EditorShell.h"
 #include "core/Globals.h"
 #include "core/Render.h"
@@ -336,22 +335,14 @@ void UndoLastEdit()
     }
 }
 
-void registerUndoHooks()
+void ResetUndoTables()
 {
-    CoreHooks& hooks = coreHooks();
-    hooks.CreateUndoTables = [] { UndoTables.recreate(); };
-    hooks.ResetUndoTables = [] {
-        UndoTables.recreate();
-        UndoDocument = ActiveDocument;
-        UndoLevel = 0;
-        if (Shell) {
-            if (RichTextBox* box = Shell->txtEdit[ActiveDocument])
-                UndoTables.setText(ActiveDocument, 0, box->Text());
-        }
-        UndoTables.setCaret(ActiveDocument, 0, QStringLiteral("0"));
-    };
-    hooks.SetUndoDocument = [](int slot) { UndoDocument = slot; };
-    hooks.HasUndoText
-        = [](int slot, int level) { return !UndoTables.isEmpty(slot, level < 0 ? UndoLevel : level); };
-    hooks.ClearUndoHistory = [](int slot) { UndoTables.clearSlot(slot); };
+    UndoTables.recreate();
+    UndoDocument = ActiveDocument;
+    UndoLevel = 0;
+    if (Shell) {
+        if (RichTextBox* box = Shell->txtEdit[ActiveDocument])
+            UndoTables.setText(ActiveDocument, 0, box->Text());
+    }
+    UndoTables.setCaret(ActiveDocument, 0, QStringLiteral("0"));
 }

@@ -112,5 +112,6 @@ void PushUndoSnapshot();
 // history and disables the Undo controls. There is no redo.
 void UndoLastEdit();
 
-// Plugs the history into the main window's load and its document slots.
-void registerUndoHooks();
+// Fresh tables with level 0 of the active document's history = its text,
+// caret 0 (the end of the main window's load).
+void ResetUndoTables();

@@ -1,14 +1,14 @@
 #include "editor/DocumentTabs.h"
 
 #include "core/DocumentSlots.h"
-
-#include "core/CoreHooks.h"
-#include "editor/EditorWindow.h"
 #include "core/Globals.h"
+#include "core/StatusLine.h"
+#include "core/Undo.h"
+#include "editor/EditorWindow.h"
 #include "editor/Layout.h"
+#include "platform/Dialogs.h"
 #include "platform/StatusBar.h"
 #include "platform/TabControls.h"
-#include "platform/Dialogs.h"
 #include "platform/editbox/RichTextBox.h"
 
 #include <QFileInfo>
@@ -126,10 +126,9 @@ void EditorWindow::CreateDocumentTab()
     if (!w->HScroll1->isHidden())
         w->HScroll1->setValue(w->HScroll1->maximum());
 
-    callHook(coreHooks().UpdateLineStatus);
-    callHook(coreHooks().SetUndoDocument, slot);
-    const bool undo = coreHooks().HasUndoText ? coreHooks().HasUndoText(slot, -1) : false;
-    w->setUndoEnabled(undo);
+    UpdateLineStatus();
+    UndoDocument = slot;
+    w->setUndoEnabled(!UndoTables.isEmpty(slot, UndoLevel));
     w->setCutCopyEnabled(hasSelection(edit));
 }
 
@@ -187,10 +186,9 @@ void EditorWindow::ActivateDocument()
         edit->raise();
         edit->setFocus();
     }
-    callHook(coreHooks().UpdateLineStatus);
-    callHook(coreHooks().SetUndoDocument, ActiveDocument);
-    const bool undo = coreHooks().HasUndoText ? coreHooks().HasUndoText(ActiveDocument, 1) : false;
-    w->setUndoEnabled(undo);
+    UpdateLineStatus();
+    UndoDocument = ActiveDocument;
+    w->setUndoEnabled(!UndoTables.isEmpty(ActiveDocument, 1));
     w->setCutCopyEnabled(hasSelection(edit));
 }
 

@@ -1,12 +1,10 @@
 #include "editor/EditEvents.h"
 
-#include "core/CoreHooks.h"
-#include "editor/EditMenu.h"
-#include "editor/EditorWindow.h"
 #include "core/Globals.h"
 #include "core/Render.h"
 #include "core/StatusLine.h"
 #include "core/Undo.h"
+#include "editor/EditorWindow.h"
 #include "platform/editbox/RichTextBox.h"
 #include "platform/editbox/VbKeys.h"
 
@@ -320,13 +318,6 @@ void connectBox(RichTextBox* box, int slot)
     QObject::connect(box, &RichTextBox::MouseUp, box,
         [](int button, int shift, int x, int y) { MouseUp(button, shift, x, y); });
     QObject::connect(box, &RichTextBox::Change, box, [slot] { Change(slot); });
-}
-
-void registerHooks()
-{
-    coreHooks().EditBoxCreated = [](RichTextBox* box, int slot) { connectBox(box, slot); };
-    StatusLine::registerHooks();
-    EditMenu::registerHandlers();
 }
 
 } // namespace EditEvents

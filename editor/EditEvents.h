@@ -29,8 +29,4 @@ int renderCount();
 void resetRenderCount();
 void countRender();
 
-// Plugs the handlers into every document box the main window creates, the
-// line status and the timer work, and the Edit menu's commands.
-void registerHooks();
-
 } // namespace EditEvents

@@ -1,19 +1,19 @@
 #include "editor/EditorWindow.h"
 
-#include "editor/DocumentTabs.h"
-
 #include "core/CoreHooks.h"
 #include "core/DocumentSlots.h"
 #include "core/Globals.h"
 #include "core/StatusLine.h"
-#include "editor/frmEditor.h"
+#include "editor/DocumentTabs.h"
+#include "editor/EditEvents.h"
 #include "editor/Layout.h"
 #include "editor/MenuTable.h"
 #include "editor/PaneLists.h"
 #include "editor/Shutdown.h"
+#include "editor/frmEditor.h"
+#include "platform/CommonDialog.h"
 #include "platform/StatusBar.h"
 #include "platform/TabControls.h"
-#include "platform/CommonDialog.h"
 #include "platform/editbox/RichTextBox.h"
 
 #include <QApplication>
@@ -278,7 +278,7 @@ void EditorWindow::wireSlotArrays()
         box->setMouseTracking(true);
         connect(box, &RichTextBox::Change, this, [index] { setDocumentModified(index, true); });
         connect(box, &RichTextBox::MouseMove, this, [](int, int, int, int) { ::ShowActiveFileStatus(); });
-        callHook(coreHooks().EditBoxCreated, box, index);
+        EditEvents::connectBox(box, index);
         return box;
     });
 }

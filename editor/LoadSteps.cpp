@@ -1,15 +1,18 @@
 #include "editor/LoadSteps.h"
 
-#include "editor/DocumentTabs.h"
-
 #include "core/CoreHooks.h"
 #include "core/DocumentSlots.h"
-#include "editor/EditorWindow.h"
 #include "core/Globals.h"
+#include "core/Rtf.h"
+#include "core/Selectors.h"
+#include "core/Settings.h"
+#include "core/Undo.h"
+#include "editor/DocumentTabs.h"
+#include "editor/EditorWindow.h"
 #include "editor/Layout.h"
 #include "editor/MainLoad.h"
 #include "editor/PaneLists.h"
-#include "core/Settings.h"
+#include "editor/Toolbars.h"
 #include "platform/StatusBar.h"
 #include "platform/TabControls.h"
 #include "platform/editbox/RichTextBox.h"
@@ -152,7 +155,7 @@ void PlaceIndentSettings(EditorWindow&)
 void PrepareTemplateBox(EditorWindow& w)
 {
     w.txtEdit[0]->setBackColor(EditorBackColor.toInt());
-    callHook(coreHooks().BuildColorTable);
+    BuildColorTable();
 }
 
 void SetDialogCancelError(EditorWindow&)
@@ -231,7 +234,7 @@ void MakeToolbarsFlat(EditorWindow& w)
 
 void CreateUndoTables(EditorWindow&)
 {
-    callHook(coreHooks().CreateUndoTables);
+    UndoTables.recreate();
 }
 
 void PlaceSplitter(EditorWindow& w)
@@ -287,7 +290,7 @@ void ShowWindow(EditorWindow& w)
 
 void LoadToolbarImages(EditorWindow&)
 {
-    callHook(coreHooks().LoadToolbarImages, QStringLiteral("InitialLoad"));
+    Toolbars::LoadToolbarImages(QStringLiteral("InitialLoad"));
 }
 
 void SetTemplateCaptionColor(EditorWindow& w)
@@ -329,8 +332,11 @@ void PlaceGroupPane(EditorWindow& w)
 void FillSelectorList(EditorWindow& w)
 {
     SelectorCombo = w.cboStySelect;
-    callHook(coreHooks().FillSelectorList);
+    ::FillSelectorList();
     SelectorCombo = nullptr;
+    // Filled once per window, so its Click is connected once.
+    QObject::connect(
+        w.cboStySelect, &QComboBox::activated, w.cboStySelect, [](int) { cboStySelect_Click(); });
 }
 
 void SetIndentString(EditorWindow&)
@@ -401,7 +407,7 @@ void FocusActiveBox(EditorWindow& w)
 
 void ResetUndoTables(EditorWindow&)
 {
-    callHook(coreHooks().ResetUndoTables);
+    ::ResetUndoTables();
 }
 
 void EnablePaste(EditorWindow& w)

@@ -1,6 +1,6 @@
 #pragma once
 // The main window's load: its steps in their fixed order, each a named call.
-// Steps whose work belongs to other parts of the core call their hooks
+// Steps whose work comes from outside the editor call their hooks
 // (core/CoreHooks.h).
 #include <QString>
 #include <QStringList>

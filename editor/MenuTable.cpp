@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <exception>
+#include <map>
 
 namespace MenuTable {
 namespace {
@@ -187,15 +188,12 @@ const std::vector<Item> kItems = {
     { "mnudirListItem", 3, "Delete Directory", "", None },
 };
 
-QHash<QString, Handler>& handlers()
-{
-    static QHash<QString, Handler> table;
-    return table;
-}
+using HandlerKey = std::pair<QString, int>;
 
-QString handlerKey(const QString& arrayName, int index)
+std::map<HandlerKey, Handler>& handlers()
 {
-    return arrayName + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
+    static std::map<HandlerKey, Handler> table;
+    return table;
 }
 
 QMenu*& menuMember(EditorWindow& w, const QString& name)
@@ -319,22 +317,30 @@ void build(EditorWindow& w)
 void setHandler(const QString& arrayName, int index, Handler handler)
 {
     if (handler)
-        handlers().insert(handlerKey(arrayName, index), std::move(handler));
+        handlers()[HandlerKey(arrayName, index)] = std::move(handler);
     else
-        handlers().remove(handlerKey(arrayName, index));
+        handlers().erase(HandlerKey(arrayName, index));
 }
 
 bool hasHandler(const QString& arrayName, int index)
 {
-    return handlers().contains(handlerKey(arrayName, index));
+    return handlers().count(HandlerKey(arrayName, index)) > 0;
+}
+
+std::vector<std::pair<QString, int>> handledItems()
+{
+    std::vector<std::pair<QString, int>> items;
+    for (const auto& [key, handler] : handlers())
+        items.push_back(key);
+    return items;
 }
 
 void dispatch(const QString& arrayName, int index)
 {
-    const auto it = handlers().constFind(handlerKey(arrayName, index));
-    if (it == handlers().constEnd())
+    const auto it = handlers().find(HandlerKey(arrayName, index));
+    if (it == handlers().end())
         return;
-    const Handler handler = *it; // a handler may replace itself while it runs
+    const Handler handler = it->second; // a handler may replace itself while it runs
     try {
         handler();
     } catch (const std::exception&) {

@@ -10,6 +10,7 @@
 // off too.
 #include <QString>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class EditorWindow;
@@ -53,6 +54,8 @@ using Handler = std::function<void()>;
 // The handler of one item, shared by every main window; an empty one removes it.
 void setHandler(const QString& arrayName, int index, Handler handler);
 bool hasHandler(const QString& arrayName, int index);
+// Every item with a handler, as (array, index), in array then index order.
+std::vector<std::pair<QString, int>> handledItems();
 // Runs the item's handler. Errors thrown by a handler are absorbed, as every
 // menu command ends quietly on a failure.
 void dispatch(const QString& arrayName, int index);

@@ -2,18 +2,16 @@
 
 #include "core/DocumentSlots.h"
 #include "editor/DocumentTabs.h"
-#include "editor/EditEvents.h"
+#include "editor/EditMenu.h"
 #include "editor/EditorWindow.h"
 #include "editor/FileMenu.h"
 #include "editor/TagSettingsMenu.h"
 #include "editor/TagsMenu.h"
-#include "editor/Toolbars.h"
 
 void registerEditor()
 {
-    EditEvents::registerHooks();
+    EditMenu::registerHandlers();
     registerFileMenu();
-    registerToolbars();
     registerTagsMenu();
     registerTagSettings();
     EditorWindow::setMenuHandler(QStringLiteral("mnuViewItem"), 7, [] { NextDocument(); });

@@ -15,12 +15,14 @@
 #include <QStandardPaths>
 #include <QWidget>
 
-#ifndef QUORVEL_WEBPANE_BUILD_PATH
-#define QUORVEL_WEBPANE_BUILD_PATH ""
-#endif
-
 namespace Startup {
 namespace {
+
+QStringList& extraCandidates()
+{
+    static QStringList paths;
+    return paths;
+}
 
 QString& lastPluginError()
 {
@@ -93,10 +95,13 @@ QStringList pluginCandidates()
     const QString appDir = QCoreApplication::applicationDirPath();
     QStringList list
         = { appDir + QLatin1Char('/') + name, appDir + QStringLiteral("/../lib/quorvel/") + name };
-    const QString built = QString::fromUtf8(QUORVEL_WEBPANE_BUILD_PATH);
-    if (!built.isEmpty())
-        list << built;
-    return list;
+    return list + extraCandidates();
+}
+
+void addPluginCandidate(const QString& path)
+{
+    if (!extraCandidates().contains(path))
+        extraCandidates() << path;
 }
 
 QString pluginLoadError()
@@ -138,57 +143,3 @@ QString commandLineFile(const QStringList& arguments)
 }
 
 } // namespace Startup
-
-namespace {
-
-class FakeBrowserView : public BrowserView {
-public:
-    explicit FakeBrowserView(QWidget* parent)
-        : m_widget(new QWidget(parent))
-    {
-        m_widget->setAutoFillBackground(true);
-        QPalette pal = m_widget->palette();
-        pal.setColor(QPalette::Window, Qt::white);
-        m_widget->setPalette(pal);
-    }
-    QWidget* widget() override { return m_widget; }
-    void Navigate(const QString& address, bool) override
-    {
-        m_history.append(address);
-        if (NavigateComplete2)
-            NavigateComplete2(address);
-    }
-    void GoBack() override { }
-    void GoForward() override { }
-    void GoHome() override { }
-    void Stop() override { }
-    void Refresh() override { }
-    QString LocationURL() const override { return m_history.isEmpty() ? QString() : m_history.last(); }
-
-private:
-    QWidget* m_widget;
-    QStringList m_history;
-};
-
-} // namespace
-
-std::unique_ptr<BrowserView> createFakeBrowserView(QWidget* parent)
-{
-    return std::make_unique<FakeBrowserView>(parent);
-}
-
-std::unique_ptr<EditorWindow> createEditorWindowForTest(bool withPane)
-{
-    EditorForm = nullptr;
-    std::unique_ptr<EditorWindow> window;
-    if (withPane) {
-        auto w = std::make_unique<frmEditor>();
-        w->createPane(&createFakeBrowserView);
-        window = std::move(w);
-    } else {
-        window = std::make_unique<frmEditor_nb>();
-    }
-    EditorForm = window.get();
-    MainLoad::run(*window);
-    return window;
-}

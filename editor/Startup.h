@@ -31,12 +31,15 @@ enum class Variant { WithPane, WithoutPane };
 // cannot be read as true or false, leaves it out.
 Variant chosenVariant();
 
-// The pane from the plugin found beside the program (or where the build put
-// it). The factory gives nullptr when the plugin cannot be loaded or cannot
-// make a view.
+// The pane from the plugin found beside the program (or in its lib/quorvel
+// folder). The factory gives nullptr when the plugin cannot be loaded or
+// cannot make a view.
 PaneFactory pluginPaneFactory();
-// Where the plugin was looked for, and the last load error (for diagnosis).
+// Where the plugin is looked for, and the last load error (for diagnosis).
 QStringList pluginCandidates();
+// One more place to look, after the program's own; it counts only before the
+// plugin's first load (a program started from elsewhere than its folder).
+void addPluginCandidate(const QString& path);
 QString pluginLoadError();
 
 // Creates the main window of the chosen variant, sets EditorForm to it and
@@ -51,10 +54,3 @@ EditorWindow* loadMainWindow(const PaneFactory& paneFactory);
 QString commandLineFile(const QStringList& arguments);
 
 } // namespace Startup
-
-// For tests: an offscreen main window with its load run, EditorForm pointing
-// at it. withPane gives frmEditor with a stand-in view (no web engine), else
-// frmEditor_nb.
-std::unique_ptr<EditorWindow> createEditorWindowForTest(bool withPane = false);
-// A stand-in browser view that records where it was sent.
-std::unique_ptr<BrowserView> createFakeBrowserView(QWidget* parent);

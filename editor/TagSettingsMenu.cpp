@@ -1,12 +1,12 @@
 #include "editor/TagSettingsMenu.h"
 
 #include "core/CaseConversion.h"
-#include "core/CoreHooks.h"
 #include "core/DocumentSlots.h"
 #include "core/Globals.h"
 #include "core/Render.h"
 #include "core/Selectors.h"
 #include "core/Settings.h"
+#include "core/StatusLine.h"
 #include "core/WindowRegistry.h"
 #include "editor/EditorWindow.h"
 #include "editor/frmMsgBox2.h"
@@ -39,11 +39,11 @@ void convertActiveDocument(QString (*convert)(const QString&, const CaseSettings
     if (converted != WorkText) {
         {
             RedrawGuard frozen(box);
-            callHook(coreHooks().UpdateLineStatus);
+            UpdateLineStatus();
             WorkText = converted;
             RecolorDocumentKeepingView();
             QCoreApplication::processEvents();
-            callHook(coreHooks().UpdateLineStatus);
+            UpdateLineStatus();
         }
         // The rewrite is an edit of the document: without the mark, Close
         // would drop it without asking.

@@ -1,16 +1,15 @@
 #include "editor/Toolbars.h"
 
-#include "core/CoreHooks.h"
-#include "editor/EditorWindow.h"
 #include "core/Globals.h"
-#include "editor/MarkupToolbars.h"
 #include "core/Render.h"
 #include "core/Settings.h"
-#include "platform/TabControls.h"
-#include "editor/ToolbarPictures.h"
 #include "core/WindowRegistry.h"
+#include "editor/EditorWindow.h"
+#include "editor/MarkupToolbars.h"
+#include "editor/ToolbarPictures.h"
 #include "editor/frmEditor.h"
 #include "platform/Dialogs.h"
+#include "platform/TabControls.h"
 #include "platform/editbox/RichTextBox.h"
 
 #include <QAction>
@@ -439,8 +438,3 @@ void Toolbar11_ButtonClick(const QString& key)
 }
 
 } // namespace Toolbars
-
-void registerToolbars()
-{
-    coreHooks().LoadToolbarImages = [](const QString& pageKey) { Toolbars::LoadToolbarImages(pageKey); };
-}

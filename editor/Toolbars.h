@@ -91,7 +91,3 @@ void Toolbar11_ButtonClick(const QString& key);
 void refreshUserButtonTips();
 
 } // namespace Toolbars
-
-// Plugs the toolbars into the main window's load (every window built after
-// this call gets its buttons and pictures).
-void registerToolbars();

@@ -2,13 +2,13 @@
 // Style page's list on an offscreen main window.
 #include "core/Selectors.h"
 
-#include "editor/EditorWindow.h"
 #include "core/Globals.h"
 #include "core/Render.h"
 #include "core/Settings.h"
-#include "editor/Startup.h"
 #include "core/Undo.h"
+#include "editor/EditorWindow.h"
 #include "platform/editbox/RichTextBox.h"
+#include "testkit/EditorFixture.h"
 
 #include <QComboBox>
 #include <algorithm>
@@ -85,26 +85,19 @@ TEST(Selectors, FillAppendsWithoutEmptyingAndInsertReadsTheCombo)
     SelectorCombo = nullptr;
 }
 
-class StyleSelectorList : public testing::Test {
+class StyleSelectorList : public EditorFixture {
 protected:
     void SetUp() override
     {
-        registerUndoHooks();
-        registerColourHooks();
-        registerSelectorList();
         // The load reads the element case from the settings before it fills the list.
         SaveSettingValue(kConfigSection, kSettingsApp, QStringLiteral("TagInfo1"), QStringLiteral("False"));
-        window = createEditorWindowForTest();
-        ASSERT_NE(window, nullptr);
-        box = EditorForm->txtEdit[ActiveDocument];
+        EditorFixture::SetUp();
         combo = EditorForm->cboStySelect;
     }
     void TearDown() override
     {
-        window.reset();
-        EditorForm = nullptr;
+        EditorFixture::TearDown();
         SaveSettingValue(kConfigSection, kSettingsApp, QStringLiteral("TagInfo1"), QStringLiteral("True"));
-        ElementsUpper = true;
     }
     void pick(const QString& text)
     {
@@ -114,8 +107,6 @@ protected:
         emit combo->activated(index);
     }
 
-    std::unique_ptr<EditorWindow> window;
-    RichTextBox* box = nullptr;
     QComboBox* combo = nullptr;
 };
 

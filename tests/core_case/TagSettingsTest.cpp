@@ -2,17 +2,17 @@
 // keys, the selector list, the element tools closed, and the conversions
 // over the active document.
 #include "core/CaseConversion.h"
-#include "editor/TagSettingsMenu.h"
 #include "core/DocumentSlots.h"
-#include "editor/EditorWindow.h"
 #include "core/Globals.h"
 #include "core/Render.h"
 #include "core/Selectors.h"
 #include "core/Settings.h"
-#include "editor/Startup.h"
 #include "core/Undo.h"
 #include "core/WindowRegistry.h"
+#include "editor/EditorWindow.h"
+#include "editor/TagSettingsMenu.h"
 #include "platform/editbox/RichTextBox.h"
+#include "testkit/EditorFixture.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -22,30 +22,16 @@
 
 namespace {
 
-class TagSettings : public testing::Test {
+class TagSettings : public EditorFixture {
 protected:
     void SetUp() override
     {
-        registerUndoHooks();
-        registerColourHooks();
-        registerSelectorList();
-        registerTagSettings();
         ElementsUpper = true;
         AttributesLower = true;
-        window = createEditorWindowForTest();
-        ASSERT_NE(window, nullptr);
-        box = EditorForm->txtEdit[ActiveDocument];
-        ASSERT_NE(box, nullptr);
+        EditorFixture::SetUp();
         // The load read the marks that earlier tests stored; start from the defaults.
         click(1);
         click(5);
-    }
-    void TearDown() override
-    {
-        window.reset();
-        EditorForm = nullptr;
-        ElementsUpper = true;
-        AttributesLower = true;
     }
     static QString stored(const char* key)
     {
@@ -68,9 +54,6 @@ protected:
         RecolorDocument();
         setDocumentModified(ActiveDocument, false);
     }
-
-    std::unique_ptr<EditorWindow> window;
-    RichTextBox* box = nullptr;
 };
 
 TEST_F(TagSettings, ElementsLowerCaseSetsMarksStoresAndRefillsTheSelectorList)

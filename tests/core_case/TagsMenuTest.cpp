@@ -1,13 +1,13 @@
 // Every Tags item, as text and through the menu on an offscreen main window.
 #include "editor/TagsMenu.h"
 
-#include "editor/EditorWindow.h"
 #include "core/Globals.h"
 #include "core/Render.h"
-#include "editor/Startup.h"
 #include "core/Undo.h"
 #include "core/WindowRegistry.h"
+#include "editor/EditorWindow.h"
 #include "platform/editbox/RichTextBox.h"
+#include "testkit/EditorFixture.h"
 
 #include <QAction>
 #include <gtest/gtest.h>
@@ -70,24 +70,12 @@ TEST(TagsMenuText, SeparatorsAndTheDialogItemWriteNothing)
         EXPECT_FALSE(tagsItemText(index, QStringLiteral("x"), kUpper).has_value()) << index;
 }
 
-class TagsMenu : public testing::Test {
+class TagsMenu : public EditorFixture {
 protected:
     void SetUp() override
     {
-        registerUndoHooks();
-        registerColourHooks();
-        registerTagsMenu();
-        window = createEditorWindowForTest();
-        ASSERT_NE(window, nullptr);
+        EditorFixture::SetUp();
         // Whatever marks earlier tests left in the settings store.
-        ElementsUpper = true;
-        AttributesLower = true;
-        box = EditorForm->txtEdit[ActiveDocument];
-    }
-    void TearDown() override
-    {
-        window.reset();
-        EditorForm = nullptr;
         ElementsUpper = true;
         AttributesLower = true;
     }
@@ -97,9 +85,6 @@ protected:
         box->setSelStart(start);
         box->setSelLength(length);
     }
-
-    std::unique_ptr<EditorWindow> window;
-    RichTextBox* box = nullptr;
 };
 
 TEST_F(TagsMenu, BoldWithoutSelectionLeavesTheCaretBetweenTheTags)

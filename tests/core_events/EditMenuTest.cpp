@@ -1,10 +1,10 @@
 // The Edit menu's commands through the menu's own click, on the active box.
-#include "EventsFixture.h"
-#include "editor/EditEvents.h"
 #include "core/Globals.h"
 #include "core/StatusLine.h"
 #include "core/Undo.h"
+#include "editor/EditEvents.h"
 #include "platform/editbox/RichTextBox.h"
+#include "testkit/EditorFixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,7 +12,7 @@
 
 namespace {
 
-class EditMenuCommands : public EventsFixture {
+class EditMenuCommands : public EditorFixture {
 protected:
     static void click(int item) { EditorForm->mnuEditItem_Click(item); }
     void select(int start, int length)

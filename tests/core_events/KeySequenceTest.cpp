@@ -1,11 +1,11 @@
 // Key sequences on a loaded document against what the user must see and
 // what the editor must (and must not) do behind it: the text, the caret,
 // the modified mark, the whole-document re-renders and the undo snapshots.
-#include "EventsFixture.h"
-#include "editor/EditEvents.h"
 #include "core/Globals.h"
 #include "core/Undo.h"
+#include "editor/EditEvents.h"
 #include "platform/editbox/RichTextBox.h"
+#include "testkit/EditorFixture.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -111,7 +111,7 @@ std::vector<KeyCase> keyCases()
     };
 }
 
-class KeySequences : public EventsFixture, public testing::WithParamInterface<KeyCase> { };
+class KeySequences : public EditorFixture, public testing::WithParamInterface<KeyCase> { };
 
 TEST_P(KeySequences, LeaveTheExpectedTextAndWork)
 {
@@ -130,7 +130,7 @@ TEST_P(KeySequences, LeaveTheExpectedTextAndWork)
 INSTANTIATE_TEST_SUITE_P(Table, KeySequences, testing::ValuesIn(keyCases()),
     [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
-class Keys : public EventsFixture { };
+class Keys : public EditorFixture { };
 
 TEST_F(Keys, CutPutsTheSelectionOnTheClipboardAndSwitchesThePairs)
 {

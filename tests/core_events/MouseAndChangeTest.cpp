@@ -1,20 +1,20 @@
 // Clicks in the box, its pop-up menu, and the change event's bookkeeping
 // while whole-document rewrites run.
-#include "EventsFixture.h"
 #include "core/DocumentSlots.h"
-#include "editor/EditEvents.h"
 #include "core/Globals.h"
 #include "core/Render.h"
 #include "core/StatusLine.h"
 #include "core/Undo.h"
+#include "editor/EditEvents.h"
 #include "platform/editbox/RichTextBox.h"
+#include "testkit/EditorFixture.h"
 
 #include <QMenu>
 #include <QTest>
 
 namespace {
 
-class Mouse : public EventsFixture { };
+class Mouse : public EditorFixture { };
 
 const QString kPage = QStringLiteral("<p>one</p>\r\n<p>two</p>\r\n<p>three</p>");
 
@@ -85,7 +85,7 @@ TEST_F(Mouse, RightClickOpensTheEditMenuAtThePointer)
     EditorForm->mnuEdit->hide();
 }
 
-class Change : public EventsFixture { };
+class Change : public EditorFixture { };
 
 TEST_F(Change, ScratchBoxRewritesDoNotMarkTheActiveDocument)
 {

@@ -1,15 +1,17 @@
 // The caret panel, the clock panel and the one-second timer's work.
 #include "core/StatusLine.h"
 
-#include "EventsFixture.h"
 #include "core/DocumentSlots.h"
 #include "core/Globals.h"
-#include "editor/Startup.h"
+#include "core/Register.h"
+#include "core/Undo.h"
+#include "editor/Register.h"
+#include "editor/frmEditor.h"
 #include "platform/StatusBar.h"
 #include "platform/TabControls.h"
-#include "core/Undo.h"
-#include "editor/frmEditor.h"
 #include "platform/editbox/RichTextBox.h"
+#include "testkit/EditorFixture.h"
+#include "testkit/EditorTestWindow.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -18,7 +20,7 @@
 
 namespace {
 
-class Status : public EventsFixture { };
+class Status : public EditorFixture { };
 
 TEST_F(Status, LinePanelCountsFromOneAndFollowsKeysAndClicks)
 {
@@ -96,8 +98,8 @@ TEST_F(Status, TimerEnablesPasteExactlyWhenTheClipboardHoldsText)
 
 TEST(StatusBrowse, WhileBrowseIsShownTheTimerLeavesPasteAlone)
 {
-    registerUndoHooks();
-    StatusLine::registerHooks();
+    registerCore();
+    registerEditor();
     auto window = createEditorWindowForTest(true);
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(window->hasBrowserPane());

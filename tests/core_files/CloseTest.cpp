@@ -1,13 +1,13 @@
 // Closing: Close's question, Close All through the save prompt frmMsgBox and
 // its answers, and a Cancel stopping the sequence and the program's exit.
-#include "FilesFixture.h"
+#include "FilesTest.h"
 #include "core/DocumentSlots.h"
-#include "editor/EditorWindow.h"
 #include "core/Globals.h"
 #include "core/SaveDocument.h"
-#include "platform/TabControls.h"
 #include "core/Undo.h"
+#include "editor/EditorWindow.h"
 #include "editor/frmMsgBox.h"
+#include "platform/TabControls.h"
 #include "platform/editbox/RichTextBox.h"
 
 #include <QLabel>
@@ -74,7 +74,7 @@ TEST_F(Closing, CloseQuestionAnswers)
         const QString file = writeFile(QStringLiteral("a.htm"), "a");
         openThroughMenu(file);
         typeAtEnd(QStringLiteral(" more"));
-        dialogs->answerMessage(c.answer,
+        dialogs.answerMessage(c.answer,
             "The text in [" + file + "] has changed.\nDo you want to save the changes?",
             QStringLiteral("Quorvel"));
         clickFile(9);
@@ -82,7 +82,7 @@ TEST_F(Closing, CloseQuestionAnswers)
         EXPECT_EQ(readBytes(file), c.fileAfter) << int(c.answer);
         EXPECT_EQ(ProceedFlag, c.proceed) << int(c.answer);
         if (c.stays) {
-            dialogs->answerMessageContaining(Answer::No, QStringLiteral("has changed"));
+            dialogs.answerMessageContaining(Answer::No, QStringLiteral("has changed"));
             clickFile(9);
         }
     }
@@ -126,7 +126,7 @@ TEST_F(Closing, YesToAllSavesEveryModifiedDocumentAnUntitledOneThroughSaveAs)
     NewDocument();
     typeAtEnd(QStringLiteral("fresh page"));
     const QString saved = path(QStringLiteral("fresh.htm"));
-    dialogs->answerFile(saved);
+    dialogs.answerFile(saved);
     whenPromptShows([](QWidget* prompt) { press(prompt, "cmdYesAll"); });
     clickFile(10);
     for (const QString& file : files)
@@ -151,7 +151,7 @@ TEST_F(Closing, ACancelledSaveAsKeepsThePromptUpForAnotherAnswer)
     typeAtEnd(QStringLiteral("untitled text"));
     NewDocument();
     typeAtEnd(QStringLiteral("second"));
-    dialogs->cancelFile();
+    dialogs.cancelFile();
     bool stayedUp = false;
     whenPromptShows([&stayedUp](QWidget* prompt) {
         QTimer::singleShot(0, [prompt, &stayedUp] {
@@ -208,7 +208,7 @@ TEST_F(Closing, ThePromptNamesTheDocumentAndGrowsForALongName)
 TEST_F(Closing, CloseAllWithOneDocumentAsksTheCloseQuestion)
 {
     typeAtEnd(QStringLiteral("x"));
-    dialogs->answerMessage(Answer::Cancel,
+    dialogs.answerMessage(Answer::Cancel,
         QStringLiteral("The text in [Untitled] has changed.\nDo you want to save "
                        "the changes?"));
     clickFile(10);
@@ -220,7 +220,7 @@ TEST_F(Closing, ACancelAtTheExitKeepsTheProgramRunning)
 {
     window->show();
     typeAtEnd(QStringLiteral("unsaved"));
-    dialogs->answerMessageContaining(Answer::Cancel, QStringLiteral("has changed"));
+    dialogs.answerMessageContaining(Answer::Cancel, QStringLiteral("has changed"));
     window->close();
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(activeBox()->Text(), QStringLiteral("unsaved"));

@@ -1,10 +1,10 @@
 // Files opened through File > Open and written back through File > Save keep
 // every byte: the encoding and mark, every line's own break, bytes that are
 // not UTF-8, NULs, and the presence or absence of a final break.
-#include "FilesFixture.h"
+#include "FilesTest.h"
 #include "core/DocumentSlots.h"
-#include "editor/EditorWindow.h"
 #include "core/Globals.h"
+#include "editor/EditorWindow.h"
 #include "platform/StatusBar.h"
 #include "platform/TabControls.h"
 #include "platform/editbox/RichTextBox.h"
@@ -70,7 +70,7 @@ TEST_F(RoundTrip, SaveAsWritesTheSameBytesUnderTheNewName)
     const QString from = writeFile(QStringLiteral("from.htm"), bytes);
     openThroughMenu(from);
     const QString to = path(QStringLiteral("to.htm"));
-    dialogs->answerFile(to);
+    dialogs.answerFile(to);
     clickFile(6);
     EXPECT_EQ(readBytes(to), bytes);
     EXPECT_EQ(activeTag(), to);
@@ -117,7 +117,7 @@ TEST_F(RoundTrip, NewDocumentsAreWrittenAsUtf8WithLineFeeds)
     activeBox()->setText(QString::fromUtf8("<p>\xC3\xA9</p>\r\n<p>2</p>"));
     setDocumentModified(ActiveDocument, true);
     const QString file = path(QStringLiteral("new.html"));
-    dialogs->answerFile(file);
+    dialogs.answerFile(file);
     clickFile(5);
     EXPECT_EQ(readBytes(file), QByteArray("<p>\xC3\xA9</p>\n<p>2</p>"));
     EXPECT_EQ(activeTag(), file);

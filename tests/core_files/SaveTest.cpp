@@ -1,13 +1,13 @@
 // Saving: a failed write leaves the old bytes and asks its question; the
 // answers; Save As and Save never write over a file another tab holds, and
 // ask before replacing a file that is not the document's own.
-#include "FilesFixture.h"
+#include "FilesTest.h"
 #include "core/DocumentSlots.h"
-#include "editor/EditorWindow.h"
 #include "core/Globals.h"
 #include "core/SaveDocument.h"
-#include "platform/TabControls.h"
 #include "core/Undo.h"
+#include "editor/EditorWindow.h"
+#include "platform/TabControls.h"
 #include "platform/editbox/RichTextBox.h"
 
 #include <QAction>
@@ -112,11 +112,11 @@ TEST_F(Saving, EachWriteFailureAsksItsQuestionAndLeavesTheOldBytes)
             c.arrange(file);
         std::optional<FailingOps> ops = c.ops;
         setDocumentFileOps(ops ? &*ops : nullptr);
-        dialogs->answerMessage(Answer::Cancel, c.message, kSaveErrorTitle);
+        dialogs.answerMessage(Answer::Cancel, c.message, kSaveErrorTitle);
         EXPECT_EQ(SaveDocument(), SaveOutcome::Cancelled);
         setDocumentFileOps(nullptr);
-        EXPECT_EQ(dialogs->lastShown()->message.buttons, Dialogs::Buttons::YesNoCancel);
-        EXPECT_EQ(dialogs->lastShown()->message.icon, Dialogs::Icon::Exclamation);
+        EXPECT_EQ(dialogs.lastShown()->message.buttons, Dialogs::Buttons::YesNoCancel);
+        EXPECT_EQ(dialogs.lastShown()->message.icon, Dialogs::Icon::Exclamation);
         EXPECT_EQ(readBytes(file), kOld);
         EXPECT_EQ(activeTag(), file);
         EXPECT_TRUE(isDocumentModified(ActiveDocument));
@@ -126,7 +126,7 @@ TEST_F(Saving, EachWriteFailureAsksItsQuestionAndLeavesTheOldBytes)
 
         ::chmod(QFile::encodeName(folderOf(file)), 0755);
         ::chmod(QFile::encodeName(file), 0644);
-        dialogs->answerMessageContaining(Answer::No, QStringLiteral("has changed"));
+        dialogs.answerMessageContaining(Answer::No, QStringLiteral("has changed"));
         clickFile(9);
         QDir(folderOf(file)).removeRecursively();
     }
@@ -136,7 +136,7 @@ TEST_F(Saving, AVanishedFolderGivesThePathNotFoundQuestion)
 {
     const QString file = openEditedPage();
     QDir(QFileInfo(file).absolutePath()).removeRecursively();
-    dialogs->answerMessage(Answer::Cancel, kNotFound, kSaveErrorTitle);
+    dialogs.answerMessage(Answer::Cancel, kNotFound, kSaveErrorTitle);
     EXPECT_EQ(SaveDocument(), SaveOutcome::Cancelled);
     EXPECT_TRUE(isDocumentModified(ActiveDocument));
     EXPECT_EQ(activeTag(), file);
@@ -153,7 +153,7 @@ TEST_F(Saving, AFullFileSystemGivesTheDiskQuestionAndKeepsTheOldFile)
     const QString file = writeFile(QStringLiteral("small/page.htm"), kOld);
     openThroughMenu(file);
     typeAtEnd((QString(78, QLatin1Char('x')) + QStringLiteral("\r\n")).repeated(1500));
-    dialogs->answerMessage(Answer::Cancel, kNotReady, kSaveErrorTitle);
+    dialogs.answerMessage(Answer::Cancel, kNotReady, kSaveErrorTitle);
     EXPECT_EQ(SaveDocument(), SaveOutcome::Cancelled);
     EXPECT_EQ(readBytes(file), kOld);
     EXPECT_EQ(QDir(mountPoint).entryList(QDir::Files | QDir::Hidden).size(), 1);
@@ -166,7 +166,7 @@ TEST_F(Saving, AFailureWithoutAQuestionOfItsOwnStillStopsAndKeepsTheDocument)
     const QString file = openEditedPage();
     FailingOps ops(FailingOps::Step::Write, EFBIG);
     setDocumentFileOps(&ops);
-    dialogs->answerMessageContaining(Answer::OK, QStringLiteral("[page.htm] cannot be saved!"));
+    dialogs.answerMessageContaining(Answer::OK, QStringLiteral("[page.htm] cannot be saved!"));
     EXPECT_EQ(SaveDocument(), SaveOutcome::NotSaved);
     EXPECT_FALSE(ProceedFlag);
     EXPECT_TRUE(isDocumentModified(ActiveDocument));
@@ -178,10 +178,10 @@ TEST_F(Saving, YesToTheReadOnlyQuestionSavesUnderTheNewName)
     const QString file = openEditedPage();
     ::chmod(QFile::encodeName(file), 0444);
     const QString elsewhere = path(QStringLiteral("elsewhere.htm"));
-    dialogs->answerMessage(Answer::Yes, kReadOnly, kSaveErrorTitle);
-    dialogs->answerFile(elsewhere);
+    dialogs.answerMessage(Answer::Yes, kReadOnly, kSaveErrorTitle);
+    dialogs.answerFile(elsewhere);
     clickFile(5);
-    EXPECT_EQ(dialogs->shown()[2].file.fileName, QStringLiteral("page.htm"));
+    EXPECT_EQ(dialogs.shown()[2].file.fileName, QStringLiteral("page.htm"));
     EXPECT_EQ(readBytes(elsewhere), QByteArray("old text\r\n and new"));
     EXPECT_EQ(readBytes(file), kOld);
     EXPECT_EQ(activeTag(), elsewhere);
@@ -195,9 +195,9 @@ TEST_F(Saving, SavingElsewhereOverAFileOpenInAnotherTabIsRefused)
     openThroughMenu(other);
     const QString file = openEditedPage();
     ::chmod(QFile::encodeName(file), 0444);
-    dialogs->answerMessage(Answer::Yes, kReadOnly, kSaveErrorTitle);
-    dialogs->answerFile(other);
-    dialogs->answerMessage(Answer::OK,
+    dialogs.answerMessage(Answer::Yes, kReadOnly, kSaveErrorTitle);
+    dialogs.answerFile(other);
+    dialogs.answerMessage(Answer::OK,
         QStringLiteral("The file name and path you have chosen is\ncurrently open in Quorvel. The "
                        "file must be\nclosed before it can be overwritten."),
         QStringLiteral("Save As Error"));
@@ -213,8 +213,8 @@ TEST_F(Saving, SaveAsOverTheFileOfAnotherTabWritesNothing)
     const QString other = writeFile(QStringLiteral("other.htm"), "other");
     openThroughMenu(other);
     const QString file = openEditedPage();
-    dialogs->answerFile(other);
-    dialogs->answerMessageContaining(Answer::OK, QStringLiteral("currently open in Quorvel"));
+    dialogs.answerFile(other);
+    dialogs.answerMessageContaining(Answer::OK, QStringLiteral("currently open in Quorvel"));
     EXPECT_EQ(SaveDocumentAs(), SaveOutcome::Refused);
     EXPECT_EQ(readBytes(other), QByteArray("other"));
     EXPECT_EQ(activeTag(), file);
@@ -223,27 +223,27 @@ TEST_F(Saving, SaveAsOverTheFileOfAnotherTabWritesNothing)
 TEST_F(Saving, SaveAsOfTheDocumentsOwnFileRewritesItWithoutAsking)
 {
     const QString file = openEditedPage();
-    dialogs->answerFile(file);
+    dialogs.answerFile(file);
     EXPECT_EQ(SaveDocumentAs(), SaveOutcome::Saved);
     EXPECT_EQ(readBytes(file), QByteArray("old text\r\n and new"));
-    EXPECT_EQ(dialogs->shown().last().file.fileName, file);
+    EXPECT_EQ(dialogs.shown().last().file.fileName, file);
 }
 
 TEST_F(Saving, SavingAnUntitledDocumentOverAnExistingFileAsksFirst)
 {
     const QString existing = writeFile(QStringLiteral("existing.htm"), "keep me");
     typeAtEnd(QStringLiteral("new page"));
-    dialogs->answerFile(existing);
-    dialogs->answerMessage(
+    dialogs.answerFile(existing);
+    dialogs.answerMessage(
         Answer::No, "[" + existing + "] already exists.\nDo you want to replace it?", kOverwriteTitle);
     EXPECT_EQ(SaveDocument(), SaveOutcome::Cancelled);
-    EXPECT_EQ(dialogs->lastShown()->message.defaultButton, 1);
+    EXPECT_EQ(dialogs.lastShown()->message.defaultButton, 1);
     EXPECT_EQ(readBytes(existing), QByteArray("keep me"));
     EXPECT_EQ(activeTag(), kUntitled);
     EXPECT_TRUE(isDocumentModified(ActiveDocument));
 
-    dialogs->answerFile(existing);
-    dialogs->answerMessageContaining(Answer::Yes, QStringLiteral("already exists"));
+    dialogs.answerFile(existing);
+    dialogs.answerMessageContaining(Answer::Yes, QStringLiteral("already exists"));
     EXPECT_EQ(SaveDocument(), SaveOutcome::Saved);
     EXPECT_EQ(readBytes(existing), QByteArray("new page"));
 }
@@ -253,10 +253,10 @@ TEST_F(Saving, CancelledSaveOfAnUntitledDocumentStillResetsTheUndoHistory)
     typeAtEnd(QStringLiteral("draft"));
     PushUndoSnapshot(ActiveDocument, QStringLiteral("draft"));
     EditorForm->setUndoEnabled(true);
-    dialogs->cancelFile();
+    dialogs.cancelFile();
     clickFile(5);
-    EXPECT_EQ(dialogs->lastShown()->file.fileName, QStringLiteral("untitled.html"));
-    EXPECT_EQ(dialogs->lastShown()->file.kind, Dialogs::FileDialogKind::Save);
+    EXPECT_EQ(dialogs.lastShown()->file.fileName, QStringLiteral("untitled.html"));
+    EXPECT_EQ(dialogs.lastShown()->file.kind, Dialogs::FileDialogKind::Save);
     EXPECT_EQ(activeTag(), kUntitled);
     EXPECT_TRUE(isDocumentModified(ActiveDocument));
     EXPECT_FALSE(ProceedFlag);
@@ -277,7 +277,7 @@ TEST_F(Saving, SaveAllSavesEveryModifiedDocumentAndKeepsTheActiveOne)
     openThroughMenu(b);
     const int active = ActiveDocument;
     const QString saved = path(QStringLiteral("u.htm"));
-    dialogs->answerFile(saved);
+    dialogs.answerFile(saved);
     clickFile(7);
     EXPECT_EQ(readBytes(a), QByteArray("a1"));
     EXPECT_EQ(readBytes(saved), QByteArray("untitled text"));

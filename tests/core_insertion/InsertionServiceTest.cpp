@@ -1,13 +1,13 @@
 // The insertion and rendering routines over WorkText, CaretBackOffset and
 // the active document of a real (offscreen) main window.
 #include "core/DocumentSlots.h"
-#include "editor/EditorWindow.h"
 #include "core/Globals.h"
 #include "core/Render.h"
-#include "editor/Startup.h"
-#include "platform/TabControls.h"
 #include "core/Undo.h"
+#include "editor/EditorWindow.h"
+#include "platform/TabControls.h"
 #include "platform/editbox/RichTextBox.h"
+#include "testkit/EditorFixture.h"
 
 #include <QAction>
 #include <QToolBar>
@@ -15,31 +15,14 @@
 
 namespace {
 
-class InsertionService : public testing::Test {
+class InsertionService : public EditorFixture {
 protected:
     void SetUp() override
     {
-        registerUndoHooks();
-        registerColourHooks();
-        window = createEditorWindowForTest();
-        ASSERT_NE(window, nullptr);
-        box = EditorForm->txtEdit[ActiveDocument];
-        ASSERT_NE(box, nullptr);
-        setLevel(ColorCodingLevel::Full);
+        EditorFixture::SetUp();
         EditorForm->setUndoEnabled(false);
         WorkText.clear();
         CaretBackOffset = 0;
-    }
-    void TearDown() override
-    {
-        window.reset();
-        EditorForm = nullptr;
-    }
-
-    static void setLevel(std::optional<ColorCodingLevel> level)
-    {
-        for (int i = 0; i < 3; ++i)
-            EditorForm->mnuOptionsColorItem[i]->setChecked(level && int(*level) == i);
     }
     static bool undoEnabled()
     {
@@ -51,9 +34,6 @@ protected:
         WorkText = text;
         RecolorDocument();
     }
-
-    std::unique_ptr<EditorWindow> window;
-    RichTextBox* box = nullptr;
 };
 
 TEST_F(InsertionService, ColorLevelReadsTheMenuMarks)

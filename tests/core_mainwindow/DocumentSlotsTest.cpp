@@ -2,18 +2,18 @@
 // middle and at the ends, reusing an empty tab, stepping, captions of long
 // names, the modified colour and the status line on hover.
 #include "core/DocumentSlots.h"
-#include "editor/DocumentTabs.h"
-#include "core/Undo.h"
 
 #include "core/CoreHooks.h"
-#include "editor/EditorWindow.h"
 #include "core/Globals.h"
+#include "core/Undo.h"
+#include "editor/DocumentTabs.h"
+#include "editor/EditorWindow.h"
 #include "editor/Layout.h"
-#include "editor/Startup.h"
 #include "platform/StatusBar.h"
 #include "platform/TabControls.h"
 #include "platform/editbox/RichTextBox.h"
 #include "support/ScriptedDialogs.h"
+#include "testkit/EditorTestWindow.h"
 
 #include <QFrame>
 #include <QScrollBar>
@@ -255,9 +255,6 @@ TEST_F(Slots, SlotNumbersBeyondTheOldUndoTablesWork)
 {
     // A document kept open at the right end while others come and go pushes
     // slot numbers past 120.
-    std::vector<int> undoSlots;
-    coreHooks().SetUndoDocument = [&](int slot) { undoSlots.push_back(slot); };
-    coreHooks().HasUndoText = [](int, int) { return false; };
     window->txtEdit[1]->setText(QStringLiteral("one"));
     for (int i = 0; i < 130; ++i) {
         const int high = openDocument(QStringLiteral("/tmp/high%1.htm").arg(i));
@@ -266,10 +263,12 @@ TEST_F(Slots, SlotNumbersBeyondTheOldUndoTablesWork)
             RemoveDocumentTab();
             window->picTabBox_Click(high);
         }
+        // The history follows every document made active, however high its slot.
+        EXPECT_EQ(UndoDocument, ActiveDocument);
     }
     EXPECT_GT(ActiveDocument, 120);
     EXPECT_EQ(documentCount(), 2);
-    EXPECT_EQ(undoSlots.back(), ActiveDocument);
+    EXPECT_FALSE(window->mnuEditItem[0]->isEnabled()) << "nothing to undo in the fresh document";
     EXPECT_EQ(tabLefts(), std::vector<int>({ 0, tabAt(1) }));
 }
 

@@ -3,13 +3,13 @@
 #include "editor/Layout.h"
 
 #include "core/DocumentSlots.h"
-#include "editor/EditorWindow.h"
 #include "core/Globals.h"
+#include "editor/EditorWindow.h"
 #include "editor/PaneLists.h"
-#include "editor/Startup.h"
-#include "platform/TabControls.h"
 #include "editor/frmEditor.h"
+#include "platform/TabControls.h"
 #include "platform/editbox/RichTextBox.h"
+#include "testkit/EditorTestWindow.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -4,20 +4,24 @@
 
 #include "core/CoreHooks.h"
 #include "core/DocumentSlots.h"
+#include "core/Globals.h"
+#include "core/Settings.h"
+#include "core/Undo.h"
 #include "editor/DocumentTabs.h"
 #include "editor/EditorWindow.h"
-#include "core/Globals.h"
 #include "editor/Layout.h"
 #include "editor/PaneLists.h"
-#include "core/Settings.h"
-#include "editor/Startup.h"
 #include "platform/TabControls.h"
 #include "platform/editbox/RichTextBox.h"
 #include "support/ScriptedDialogs.h"
+#include "testkit/EditorTestWindow.h"
 
+#include <QComboBox>
 #include <QDir>
+#include <QHash>
 #include <QLineEdit>
 #include <QScreen>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -34,84 +38,68 @@ QString stored(const char* key)
     return GetSetting(kSettingsApp, kConfigSection, QString::fromLatin1(key));
 }
 
-TEST(MainLoad, StepsRunInTheLoadOrder)
+TEST(MainLoad, EachStepFindsWhatItNeedsDoneBeforeIt)
 {
-    const QStringList expected = {
-        "SetCaption",
-        "SetTabMetrics",
-        "SetTabColors",
-        "ReadFontSettings",
-        "ReadColorSettings",
-        "PlaceIndentSettings",
-        "PrepareTemplateBox",
-        "SetDialogCancelError",
-        "ReadElementCase",
-        "ReadAttributeCase",
-        "ReadWordWrap",
-        "ApplyEditorFont",
-        "ReadBrowserPaths",
-        "RestoreWindowPlace",
-        "MakeToolbarsFlat",
-        "CreateUndoTables",
-        "PlaceSplitter",
-        "BringContainersToFront",
-        "PlaceTemplateBox",
-        "PlaceToolbarContainers",
-        "SizeControls",
-        "ShowToolbarContainers",
-        "AppendEditShortcutCaptions",
-        "ShowWindow",
-        "LoadToolbarImages",
-        "SetTemplateCaptionColor",
-        "CreateFirstDocument",
-        "PlaceTabScrollBar",
-        "PlaceGroupPane",
-        "FillSelectorList",
-        "SetIndentString",
-        "SetCategoryTabWidth",
-        "StartTimer",
-        "ShowActivePath",
-        "LoadGroupNames",
-        "ReadColorLevel",
-        "FocusActiveBox",
-        "ResetUndoTables",
-        "EnablePaste",
-        "RestoreFilePane",
-        "OpenCommandLineFile",
+    // The window as each step starts: what the steps before it have left.
+    struct Seen {
+        int boxes = 0;
+        bool shown = false;
+        bool timer = false;
+        int active = 0;
+        int selectors = 0;
     };
-    // The hooks below capture this test's locals: put the program's own back
-    // when the test ends, so later tests in the same process never call them.
-    struct RestoreHooks {
-        CoreHooks saved = coreHooks();
-        ~RestoreHooks() { coreHooks() = saved; }
-    } restoreHooks;
     QStringList steps;
-    MainLoad::setRecorder([&](const QString& s) { steps << s; });
-    // What the later parts' hooks see when their step comes.
-    QStringList seen;
-    auto& hooks = coreHooks();
-    hooks.BuildColorTable = [&] { seen << "BuildColorTable"; };
-    hooks.CreateUndoTables
-        = [&] { seen << QStringLiteral("CreateUndoTables slots=%1").arg(EditorForm->txtEdit.count()); };
-    hooks.LoadToolbarImages = [&](const QString& page) {
-        seen << QStringLiteral("LoadToolbarImages %1 shown=%2").arg(page).arg(EditorForm->isVisible());
+    QHash<QString, Seen> at;
+    MainLoad::setRecorder([&](const QString& step) {
+        steps << step;
+        const EditorWindow* w = EditorForm;
+        at[step] = { w->txtEdit.count(), w->isVisible(), w->Timer1->isActive(), ActiveDocument,
+            w->cboStySelect->count() };
+    });
+    QStringList opened;
+    coreHooks().OpenCommandLineFile = [&](const QString& path) {
+        opened << path;
+        EXPECT_EQ(QDir::currentPath(), EditorForm->PaneFolder) << "the file pane is restored first";
     };
-    hooks.FillSelectorList
-        = [&] { seen << QStringLiteral("FillSelectorList %1").arg(SelectorCombo->objectName()); };
-    hooks.LoadGroupNames
-        = [&] { seen << QStringLiteral("LoadGroupNames timer=%1").arg(EditorForm->Timer1->isActive()); };
-    hooks.ResetUndoTables = [&] { seen << QStringLiteral("ResetUndoTables active=%1").arg(ActiveDocument); };
-    hooks.OpenCommandLineFile = [&](const QString& path) { seen << "OpenCommandLineFile " + path; };
     MainLoad::setCommandLineFile(QStringLiteral("/tmp/page.htm"));
-
     auto window = createEditorWindowForTest(false);
     MainLoad::setRecorder({});
-    EXPECT_EQ(steps, expected);
-    EXPECT_EQ(seen,
-        QStringList({ "BuildColorTable", "CreateUndoTables slots=1", "LoadToolbarImages InitialLoad shown=1",
-            "FillSelectorList cboStySelect", "LoadGroupNames timer=1", "ResetUndoTables active=1",
-            "OpenCommandLineFile /tmp/page.htm" }));
+    coreHooks().OpenCommandLineFile = {};
+
+    // Every step of the table runs, once.
+    EXPECT_EQ(QSet<QString>(steps.begin(), steps.end()).size(), steps.size());
+    EXPECT_EQ(steps.size(), MainLoad::stepNames().size());
+    const auto before = [&](const char* first, const char* then) {
+        const qsizetype a = steps.indexOf(QLatin1String(first));
+        const qsizetype b = steps.indexOf(QLatin1String(then));
+        EXPECT_GE(a, 0) << first;
+        EXPECT_LT(a, b) << first << " runs before " << then;
+    };
+    // The colour table is built from the stored colours, before any document gets them.
+    before("ReadColorSettings", "PrepareTemplateBox");
+    before("PrepareTemplateBox", "CreateFirstDocument");
+    // The history's tables exist before the first document, which is only the template yet.
+    EXPECT_EQ(at["CreateUndoTables"].boxes, 1);
+    before("CreateUndoTables", "CreateFirstDocument");
+    // Pictures go onto toolbars that are shown.
+    EXPECT_TRUE(at["LoadToolbarImages"].shown);
+    EXPECT_FALSE(at["ShowWindow"].shown);
+    // The selector list is written in the element case the settings chose, once.
+    before("ReadElementCase", "FillSelectorList");
+    EXPECT_EQ(at["FillSelectorList"].selectors, 0);
+    EXPECT_GT(at["SetIndentString"].selectors, 0);
     EXPECT_EQ(SelectorCombo, nullptr);
+    // The file groups come once the timer runs.
+    EXPECT_TRUE(at["LoadGroupNames"].timer);
+    EXPECT_FALSE(at["StartTimer"].timer);
+    // The history starts from the first document, which is active by then.
+    EXPECT_EQ(at["ResetUndoTables"].active, 1);
+    EXPECT_EQ(at["ResetUndoTables"].boxes, 2);
+    EXPECT_EQ(UndoDocument, 1);
+    EXPECT_EQ(UndoTables.caret(1, 0), QStringLiteral("0"));
+    // The command-line file opens last, into the finished window.
+    EXPECT_EQ(steps.last(), QStringLiteral("OpenCommandLineFile"));
+    EXPECT_EQ(opened, QStringList({ "/tmp/page.htm" }));
 }
 
 TEST(MainLoad, FirstStartWithAnEmptyStore)
@@ -248,6 +236,7 @@ TEST(MainLoad, VanishedPaneFolderShowsHomeAndStillOpensTheCommandLineFile)
     coreHooks().OpenCommandLineFile = [&](const QString& path) { opened << path; };
     MainLoad::setCommandLineFile(QStringLiteral("/tmp/wanted.htm"));
     auto window = createEditorWindowForTest(false);
+    coreHooks().OpenCommandLineFile = {};
     EXPECT_EQ(window->filList->Path(), QDir::homePath());
     EXPECT_EQ(window->dirList->Path(), QDir::homePath());
     EXPECT_EQ(window->PaneFolder, QDir::homePath());

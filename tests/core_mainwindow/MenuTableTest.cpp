@@ -4,7 +4,7 @@
 #include "editor/MenuTable.h"
 
 #include "editor/EditorWindow.h"
-#include "editor/Startup.h"
+#include "testkit/EditorTestWindow.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -5,25 +5,24 @@
 
 #include "core/CoreHooks.h"
 #include "core/DocumentSlots.h"
-#include "editor/EditorWindow.h"
 #include "core/Globals.h"
-#include "editor/PaneLists.h"
 #include "core/Settings.h"
-#include "editor/Startup.h"
 #include "core/WindowRegistry.h"
+#include "editor/EditorWindow.h"
+#include "editor/PaneLists.h"
 #include "editor/frmMsgBox.h"
 #include "platform/Dialogs.h"
 #include "support/ScriptedDialogs.h"
+#include "testkit/EditorTestWindow.h"
 
 #include <QApplication>
-#include <QPushButton>
-#include <QTimer>
-
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {

@@ -2,11 +2,12 @@
 // pane cannot be made, one instance per user, and the command line.
 #include "editor/Startup.h"
 
-#include "editor/EditorWindow.h"
 #include "core/Globals.h"
 #include "core/Settings.h"
+#include "editor/EditorWindow.h"
 #include "editor/frmEditor.h"
 #include "support/ScriptedDialogs.h"
+#include "testkit/EditorTestWindow.h"
 
 #include <QApplication>
 #include <QDir>

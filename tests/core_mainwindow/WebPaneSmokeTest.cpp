@@ -3,6 +3,7 @@
 #include "editor/EditorWindow.h"
 #include "editor/Startup.h"
 #include "editor/frmEditor.h"
+#include "testkit/EditorTestWindow.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ TEST(WebPane, PluginMakesARealViewForTheWindowWithThePane)
 {
     // The tests run as root, where the engine's sandbox cannot start.
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    auto window = std::unique_ptr<EditorWindow>(Startup::loadMainWindow(Startup::pluginPaneFactory()));
+    auto window = std::unique_ptr<EditorWindow>(Startup::loadMainWindow(builtPluginPaneFactory()));
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->objectName(), QStringLiteral("frmEditor")) << Startup::pluginLoadError().toStdString();
     auto* editor = static_cast<frmEditor*>(window.get());

@@ -1,4 +1,4 @@
-#include "ToolbarFixture.h"
+#include "ToolbarTest.h"
 #include "core/DocumentSlots.h"
 #include "core/Globals.h"
 #include "editor/Toolbars.h"
@@ -10,7 +10,7 @@
 
 namespace {
 
-class MarkupButtons : public ToolbarFixture {
+class MarkupButtons : public ToolbarTest {
 protected:
     // Shows the page of the toolbar, as the user would before clicking.
     void showPageOf(int toolbar)
@@ -30,15 +30,15 @@ TEST_F(MarkupButtons, StrongWrapsTheSelectionAndLeavesTheCaretBeforeTheEndTag)
 {
     load("x", 1);
     press(2, "Strong");
-    EXPECT_EQ(box()->Text(), "x<STRONG></STRONG>");
-    EXPECT_EQ(box()->SelStart(), 9);
+    EXPECT_EQ(activeBox()->Text(), "x<STRONG></STRONG>");
+    EXPECT_EQ(activeBox()->SelStart(), 9);
     EXPECT_TRUE(isDocumentModified(ActiveDocument));
     EXPECT_TRUE(button(1, "Undo")->isEnabled());
 
     load("say abc now", 4, 3);
     press(2, "Strong");
-    EXPECT_EQ(box()->Text(), "say <STRONG>abc</STRONG> now");
-    EXPECT_EQ(box()->SelStart(), 15);
+    EXPECT_EQ(activeBox()->Text(), "say <STRONG>abc</STRONG> now");
+    EXPECT_EQ(activeBox()->SelStart(), 15);
 }
 
 TEST_F(MarkupButtons, TheCaseSettingsReachTheWrittenText)
@@ -47,60 +47,60 @@ TEST_F(MarkupButtons, TheCaseSettingsReachTheWrittenText)
     AttributesLower = false;
     load("", 0);
     press(2, "Basefont");
-    EXPECT_EQ(box()->Text(), "<basefont SIZE=\"\">");
-    EXPECT_EQ(box()->SelStart(), 16);
+    EXPECT_EQ(activeBox()->Text(), "<basefont SIZE=\"\">");
+    EXPECT_EQ(activeBox()->SelStart(), 16);
     load("", 0);
     press(10, "Object");
-    EXPECT_EQ(box()->Text(), "<OBJECT></OBJECT>");
+    EXPECT_EQ(activeBox()->Text(), "<OBJECT></OBJECT>");
 }
 
 TEST_F(MarkupButtons, HeaderIndentsOnlyAtTheStartOfALineWithNothingSelected)
 {
     load("a\r\n\r\nb", 3); // start of the empty middle line
     press(4, "Header2");
-    EXPECT_EQ(box()->Text(), "a\r\n\t<TH></TH>\r\nb");
-    EXPECT_EQ(box()->SelStart(), 3 + 5);
+    EXPECT_EQ(activeBox()->Text(), "a\r\n\t<TH></TH>\r\nb");
+    EXPECT_EQ(activeBox()->SelStart(), 3 + 5);
 
     load("ab", 1);
     press(4, "Header2");
-    EXPECT_EQ(box()->Text(), "a<TH></TH>b");
+    EXPECT_EQ(activeBox()->Text(), "a<TH></TH>b");
 
     load("ab", 0, 2);
     press(4, "Data2");
-    EXPECT_EQ(box()->Text(), "<TD>ab</TD>");
+    EXPECT_EQ(activeBox()->Text(), "<TD>ab</TD>");
 }
 
 TEST_F(MarkupButtons, ItemDropsTheSelectionAndWritesAtTheStartOfTheLine)
 {
     load("first\r\nline one", 12, 3);
     press(6, "Item");
-    EXPECT_EQ(box()->Text(), "first\r\n\t<LI>line one");
-    EXPECT_EQ(box()->SelStart(), 7 + 5);
+    EXPECT_EQ(activeBox()->Text(), "first\r\n\t<LI>line one");
+    EXPECT_EQ(activeBox()->SelStart(), 7 + 5);
 }
 
 TEST_F(MarkupButtons, FrameGoesToTheLineStartFirst)
 {
     load("<FRAMESET>\r\nxy", 13);
     press(5, "Frame");
-    EXPECT_EQ(box()->Text(), "<FRAMESET>\r\n\t<FRAME name=\"\" src=\"\" scrolling=\"\">xy");
-    EXPECT_EQ(box()->SelStart(), 12 + 36 - 22);
+    EXPECT_EQ(activeBox()->Text(), "<FRAMESET>\r\n\t<FRAME name=\"\" src=\"\" scrolling=\"\">xy");
+    EXPECT_EQ(activeBox()->SelStart(), 12 + 36 - 22);
 }
 
 TEST_F(MarkupButtons, DefinitionListLinesEachEndOnceAndTheCaretLandsInTheTerm)
 {
     load("", 0);
     press(6, "Deflist");
-    EXPECT_EQ(box()->Text(), "<DL>\r\n\t<DT></DT>\r\n\t<DD></DD>\r\n</DL>");
-    EXPECT_EQ(box()->LineCount(), 4);
-    EXPECT_EQ(box()->SelStart(), 11); // after "<DT>"
+    EXPECT_EQ(activeBox()->Text(), "<DL>\r\n\t<DT></DT>\r\n\t<DD></DD>\r\n</DL>");
+    EXPECT_EQ(activeBox()->LineCount(), 4);
+    EXPECT_EQ(activeBox()->SelStart(), 11); // after "<DT>"
 }
 
 TEST_F(MarkupButtons, ImportantGoesStraightOverTheSelectionWithoutAnUndoSnapshot)
 {
     load("color: red;", 10, 1);
     press(8, "imp_attr");
-    EXPECT_EQ(box()->Text(), "color: red !important");
-    EXPECT_EQ(box()->SelStart(), 21);
+    EXPECT_EQ(activeBox()->Text(), "color: red !important");
+    EXPECT_EQ(activeBox()->SelStart(), 21);
     EXPECT_FALSE(button(1, "Undo")->isEnabled());
 }
 
@@ -108,8 +108,8 @@ TEST_F(MarkupButtons, StyleCommentKeepsTheCaretInsideWhenNothingIsSelected)
 {
     load("", 0);
     press(8, "comment");
-    EXPECT_EQ(box()->Text(), "/**/");
-    EXPECT_EQ(box()->SelStart(), 2);
+    EXPECT_EQ(activeBox()->Text(), "/**/");
+    EXPECT_EQ(activeBox()->SelStart(), 2);
 }
 
 TEST_F(MarkupButtons, ColourButtonWritesTheChosenColourAndCancelWritesNothing)
@@ -120,7 +120,7 @@ TEST_F(MarkupButtons, ColourButtonWritesTheChosenColourAndCancelWritesNothing)
         dialogs.cancelColor();
         press(3, "Color Editor");
     }
-    EXPECT_EQ(box()->Text(), "bg=");
+    EXPECT_EQ(activeBox()->Text(), "bg=");
     {
         ScriptedDialogs dialogs;
         dialogs.answerColor(QColor(0x12, 0x34, 0x56));
@@ -128,9 +128,9 @@ TEST_F(MarkupButtons, ColourButtonWritesTheChosenColourAndCancelWritesNothing)
         ASSERT_NE(dialogs.lastShown(), nullptr);
         EXPECT_EQ(dialogs.lastShown()->initialColor, QColor(255, 0, 0));
     }
-    EXPECT_EQ(box()->Text(), "bg=#123456");
-    EXPECT_EQ(box()->SelStart(), 10);
-    EXPECT_TRUE(box()->isRedrawOn());
+    EXPECT_EQ(activeBox()->Text(), "bg=#123456");
+    EXPECT_EQ(activeBox()->SelStart(), 10);
+    EXPECT_TRUE(activeBox()->isRedrawOn());
 }
 
 TEST_F(MarkupButtons, MenuButtonsRunTheirMenuItems)

@@ -1,4 +1,4 @@
-#include "ToolbarFixture.h"
+#include "ToolbarTest.h"
 #include "core/Globals.h"
 #include "core/Render.h"
 #include "editor/Toolbars.h"
@@ -15,7 +15,7 @@
 
 namespace {
 
-class StandardToolbar : public ToolbarFixture { };
+class StandardToolbar : public ToolbarTest { };
 
 TEST_F(StandardToolbar, EditButtonsStandAtThePositionsTheEditMenuPairsThemWith)
 {
@@ -45,18 +45,18 @@ TEST_F(StandardToolbar, CutCopyPasteAndUndoButtonsRunTheEditMenu)
     click(1, "Copy");
     EXPECT_EQ(QApplication::clipboard()->text(), "two");
     click(1, "Cut");
-    EXPECT_EQ(box()->Text(), "one ");
+    EXPECT_EQ(activeBox()->Text(), "one ");
     // Cut enables Undo and Paste and disables Cut and Copy, menu and buttons alike.
     EXPECT_TRUE(button(1, "Undo")->isEnabled());
     EXPECT_EQ(button(1, "Undo")->isEnabled(), EditorForm->mnuEditItem[0]->isEnabled());
     EXPECT_FALSE(button(1, "Cut")->isEnabled());
     EXPECT_EQ(button(1, "Copy")->isEnabled(), EditorForm->mnuEditItem[3]->isEnabled());
     ASSERT_TRUE(button(1, "Paste")->isEnabled());
-    box()->setSelStart(0);
+    activeBox()->setSelStart(0);
     click(1, "Paste");
-    EXPECT_EQ(box()->Text(), "twoone ");
+    EXPECT_EQ(activeBox()->Text(), "twoone ");
     click(1, "Undo");
-    EXPECT_EQ(box()->Text(), "one ");
+    EXPECT_EQ(activeBox()->Text(), "one ");
 }
 
 TEST_F(StandardToolbar, ADisabledUndoButtonDoesNothing)
@@ -65,10 +65,10 @@ TEST_F(StandardToolbar, ADisabledUndoButtonDoesNothing)
     WorkText = "d";
     CaretBackOffset = 0;
     InsertGeneratedText();
-    ASSERT_EQ(box()->Text(), "abcd");
+    ASSERT_EQ(activeBox()->Text(), "abcd");
     EditorForm->setUndoEnabled(false);
     click(1, "Undo");
-    EXPECT_EQ(box()->Text(), "abcd");
+    EXPECT_EQ(activeBox()->Text(), "abcd");
 }
 
 TEST_F(StandardToolbar, AClickRecordsTheCaretAndRunsTheFileMenuItemOfItsKey)
@@ -165,7 +165,7 @@ TEST_F(StandardToolbar, AButtonWhoseWindowIsNotThereDoesNothing)
     load("abc", 1);
     click(10, "Meta");
     click(8, "editor");
-    EXPECT_EQ(box()->Text(), "abc");
+    EXPECT_EQ(activeBox()->Text(), "abc");
 }
 
 } // namespace

@@ -1,11 +1,10 @@
-#include "ToolbarFixture.h"
+#include "ToolbarTest.h"
 #include "core/Globals.h"
 #include "core/Settings.h"
-#include "editor/Startup.h"
-#include "platform/TabControls.h"
 #include "editor/ToolbarPictures.h"
 #include "editor/Toolbars.h"
 #include "editor/frmEditor.h"
+#include "platform/TabControls.h"
 #include "platform/editbox/RichTextBox.h"
 
 #include <QAction>
@@ -47,7 +46,7 @@ int keyedCount(int toolbar)
     return n;
 }
 
-class ToolbarPages : public ToolbarFixture { };
+class ToolbarPages : public ToolbarTest { };
 
 TEST_F(ToolbarPages, EveryKeyedButtonHasItsTipAndAPictureUnderItsOwnKey)
 {
@@ -138,7 +137,7 @@ TEST_F(ToolbarPages, ATabClickGivesTheFocusBackToTheActiveDocument)
 {
     EditorForm->TabStrip1->setFocus();
     EditorForm->TabStrip1->setSelectedItem(4);
-    EXPECT_EQ(EditorForm->focusWidget(), box());
+    EXPECT_EQ(EditorForm->focusWidget(), activeBox());
 }
 
 TEST_F(ToolbarPages, UserTipsComeFromTheSettingsOnEveryTabClick)
@@ -168,9 +167,7 @@ TEST_F(ToolbarPages, TheShownButtonsCarryTheTipsOfTheirActions)
 
 TEST_F(ToolbarPages, TheBrowserPaneToolbarGetsItsPicturesOnceAndIsMarkedFull)
 {
-    window.reset();
-    EditorForm = nullptr;
-    window = createEditorWindowForTest(true);
+    reopen(true);
     auto* browser = qobject_cast<frmEditor*>(window.get());
     ASSERT_NE(browser, nullptr);
     QToolBar* bar = browser->toolBrowse;
@@ -203,10 +200,10 @@ TEST_F(ToolbarPages, UserButtonWritesItsStoredTextAndAnUnsavedOneWritesNothing)
     load("ab", 1);
     SaveSettingValue(kConfigSection, kSettingsApp, "UDBaction2", "line one\nline two");
     Toolbars::Toolbar11_ButtonClick("USER1");
-    EXPECT_EQ(box()->Text(), "ab");
+    EXPECT_EQ(activeBox()->Text(), "ab");
     Toolbars::Toolbar11_ButtonClick("USER2");
-    EXPECT_EQ(box()->Text(), "aline one\r\nline twob");
-    EXPECT_EQ(box()->SelStart(), 1 + 18);
+    EXPECT_EQ(activeBox()->Text(), "aline one\r\nline twob");
+    EXPECT_EQ(activeBox()->SelStart(), 1 + 18);
 }
 
 } // namespace

@@ -1,12 +1,13 @@
 // Saves the standard toolbar and every category page as the user sees them,
 // one under the other and enlarged, for looking at the pictures by eye:
 // core_toolbars_viewer OUT.png
-#include "editor/EditorWindow.h"
 #include "core/Globals.h"
-#include "core/Render.h"
-#include "editor/Startup.h"
-#include "platform/TabControls.h"
+#include "core/Register.h"
+#include "editor/EditorWindow.h"
+#include "editor/Register.h"
 #include "editor/Toolbars.h"
+#include "platform/TabControls.h"
+#include "testkit/EditorTestWindow.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -18,8 +19,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     if (argc < 2)
         return 2;
-    registerColourHooks();
-    registerToolbars();
+    registerCore();
+    registerEditor();
     auto window = createEditorWindowForTest();
     window->resize(1100, 700);
     QList<QImage> rows;

@@ -1,21 +1,21 @@
 // Edit > Undo on a real window: stepping back through the snapshots the
 // editing took, to the text as opened and no further, with caret and view;
 // the depth growing past ten; the history's end at closing and activation.
-#include "../core_events/EventsFixture.h"
 #include "core/DocumentSlots.h"
-#include "editor/EditEvents.h"
-#include "editor/FileMenu.h"
 #include "core/Globals.h"
 #include "core/StatusLine.h"
 #include "core/Undo.h"
+#include "editor/EditEvents.h"
+#include "editor/FileMenu.h"
 #include "platform/editbox/RichTextBox.h"
+#include "testkit/EditorFixture.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
 namespace {
 
-class UndoCommand : public EventsFixture {
+class UndoCommand : public EditorFixture {
 protected:
     static void undo() { EditorForm->mnuEditItem_Click(0); }
 };

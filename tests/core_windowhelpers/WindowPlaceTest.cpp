@@ -1,8 +1,8 @@
-#include "editor/EditorWindow.h"
 #include "core/Globals.h"
 #include "core/Settings.h"
-#include "editor/Startup.h"
+#include "editor/EditorWindow.h"
 #include "kit/WindowHelpers.h"
+#include "testkit/EditorTestWindow.h"
 
 #include <QDialog>
 #include <gtest/gtest.h>

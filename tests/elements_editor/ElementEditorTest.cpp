@@ -1,18 +1,18 @@
 // The element editor against a real document of an offscreen main window.
 #include "core/CaseConversion.h"
-#include "editor/TagSettingsMenu.h"
-#include "editor/EditorWindow.h"
 #include "core/Globals.h"
 #include "core/Render.h"
 #include "core/Settings.h"
-#include "editor/Startup.h"
 #include "core/Undo.h"
-#include "kit/WindowHelpers.h"
 #include "core/WindowRegistry.h"
+#include "editor/EditorWindow.h"
+#include "editor/TagSettingsMenu.h"
 #include "elements/Dictionary.h"
 #include "elements/Register.h"
 #include "elements/frmElementEditor.h"
+#include "kit/WindowHelpers.h"
 #include "platform/editbox/RichTextBox.h"
+#include "testkit/EditorFixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,29 +25,22 @@
 
 namespace {
 
-class ElementEditor : public testing::Test {
+class ElementEditor : public EditorFixture {
 protected:
     void SetUp() override
     {
-        registerUndoHooks();
-        registerColourHooks();
-        registerTagSettings();
         registerElementsWindows();
         DeleteSetting(kSettingsApp, kConfigSection, QStringLiteral("frmTagTop"));
         DeleteSetting(kSettingsApp, kConfigSection, QStringLiteral("frmTagLeft"));
-        main = createEditorWindowForTest();
-        ASSERT_NE(main, nullptr);
+        EditorFixture::SetUp();
         ElementsUpper = true;
         AttributesLower = true;
-        doc = EditorForm->txtEdit[ActiveDocument];
+        doc = box;
     }
     void TearDown() override
     {
         delete editor.data();
-        main.reset();
-        EditorForm = nullptr;
-        ElementsUpper = true;
-        AttributesLower = true;
+        EditorFixture::TearDown();
     }
     frmElementEditor* open()
     {
@@ -78,7 +71,6 @@ protected:
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    std::unique_ptr<EditorWindow> main;
     RichTextBox* doc = nullptr;
     QPointer<frmElementEditor> editor;
 };

@@ -1,16 +1,16 @@
 #include "core/DocumentSlots.h"
-#include "editor/EditorWindow.h"
 #include "core/Globals.h"
-#include "editor/Startup.h"
+#include "core/WindowRegistry.h"
+#include "editor/EditorWindow.h"
 #include "platform/StatusBar.h"
 #include "platform/TabControls.h"
-#include "core/WindowRegistry.h"
 #include "platform/editbox/RichTextBox.h"
 #include "scripts/NavigationPages.h"
 #include "scripts/Register.h"
 #include "scripts/ScriptControls.h"
 #include "scripts/frmScript.h"
 #include "support/ScriptedDialogs.h"
+#include "testkit/EditorTestWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>

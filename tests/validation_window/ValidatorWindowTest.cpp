@@ -1,12 +1,13 @@
 // The validator window over a real document of an offscreen main window.
-#include "ScriptedDialogs.h"
 #include "core/DocumentSlots.h"
-#include "editor/EditorWindow.h"
 #include "core/Globals.h"
-#include "editor/Startup.h"
 #include "core/WindowRegistry.h"
-#include "platform/editbox/RichTextBox.h"
+#include "editor/EditorWindow.h"
 #include "platform/SettingsStore.h"
+#include "platform/editbox/RichTextBox.h"
+#include "support/ScriptedDialogs.h"
+#include "testkit/EditorFixture.h"
+#include "testkit/EditorTestWindow.h"
 #include "validation/Register.h"
 #include "validation/frmTidyValidate.h"
 
@@ -39,22 +40,19 @@ const QString kWarningCorrected
 const QString kErrorPage = QStringLiteral("<!DOCTYPE html>\r\n<title>t</title>\r\n<p><gadget>x</gadget> "
                                           "<wibble>y</wibble> <img src=\"a.png\"></p>\r\n");
 
-class ValidatorWindow : public ::testing::Test {
+class ValidatorWindow : public EditorFixture {
 protected:
     void SetUp() override
     {
-        m_main = createEditorWindowForTest();
-        ASSERT_NE(EditorForm, nullptr);
-        m_box = EditorForm->txtEdit[ActiveDocument];
-        ASSERT_NE(m_box, nullptr);
+        EditorFixture::SetUp();
+        m_box = box;
         m_window = new frmTidyValidate(nullptr);
         m_window->show();
     }
     void TearDown() override
     {
         delete m_window.data();
-        m_main.reset();
-        EditorForm = nullptr;
+        EditorFixture::TearDown();
     }
 
     void click(QPushButton* button)
@@ -76,10 +74,8 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
     }
 
-    std::unique_ptr<EditorWindow> m_main;
     RichTextBox* m_box = nullptr;
     QPointer<frmTidyValidate> m_window;
-    ScriptedDialogs m_dialogs;
 };
 
 } // namespace
@@ -117,7 +113,7 @@ TEST_F(ValidatorWindow, OpensReadyWithItsControlsAndTheEngine)
 TEST_F(ValidatorWindow, EmptyDocumentIsRefusedAndNothingChanges)
 {
     m_box->setText(QString());
-    m_dialogs.answerMessage(
+    dialogs.answerMessage(
         Dialogs::Answer::OK, "There is nothing in the current\r\neditor window to validate!");
     click(m_window->cmdValidate);
     EXPECT_TRUE(m_window->cmdValidate->isEnabled());
@@ -189,11 +185,11 @@ TEST_F(ValidatorWindow, ReturnResultsWithoutCorrectedTextIsRefusedAndTheDocument
 {
     m_box->setText(kErrorPage);
     click(m_window->cmdValidate);
-    m_dialogs.answerMessageContaining(Dialogs::Answer::OK, "your document was left as it is");
+    dialogs.answerMessageContaining(Dialogs::Answer::OK, "your document was left as it is");
     click(m_window->cmdreplaceToEdit);
     EXPECT_TEXT(m_box->Text(), kErrorPage);
     EXPECT_TRUE(m_window->isVisible());
-    m_dialogs.answerMessageContaining(Dialogs::Answer::OK, "nothing to save");
+    dialogs.answerMessageContaining(Dialogs::Answer::OK, "nothing to save");
     click(m_window->cmdSaveAs);
 }
 
@@ -228,8 +224,7 @@ TEST_F(ValidatorWindow, ReturnResultsToAClosedDocumentSaysSo)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(EditorForm->txtEdit[validated], nullptr);
 
-    m_dialogs.answerMessageContaining(
-        Dialogs::Answer::OK, "The document that was validated has been closed.");
+    dialogs.answerMessageContaining(Dialogs::Answer::OK, "The document that was validated has been closed.");
     click(m_window->cmdreplaceToEdit);
     EXPECT_TEXT(EditorForm->txtEdit[other]->Text(), "<p>other</p>");
     EXPECT_TRUE(m_window->isVisible());
@@ -241,18 +236,18 @@ TEST_F(ValidatorWindow, SavedPageAndLogAreByteForByte)
     m_box->setText(kWarningPage);
     click(m_window->cmdValidate);
 
-    m_dialogs.answerFile(dir.filePath("page.html"));
+    dialogs.answerFile(dir.filePath("page.html"));
     click(m_window->cmdSaveAs);
-    const auto* request = &m_dialogs.lastShown()->file;
+    const auto* request = &dialogs.lastShown()->file;
     EXPECT_TEXT(request->fileName, "validated.html");
     EXPECT_EQ(request->kind, Dialogs::FileDialogKind::Save);
     EXPECT_TRUE(request->overwritePrompt);
     EXPECT_TRUE(request->filter.startsWith("HTML Documents (*.htm;*.html)|*.htm;*.html|"));
     EXPECT_BYTES(fileBytes(dir.filePath("page.html")), kWarningCorrected.toLatin1());
 
-    m_dialogs.answerFile(dir.filePath("log.txt"));
+    dialogs.answerFile(dir.filePath("log.txt"));
     click(m_window->cmdSaveErrorFile);
-    request = &m_dialogs.lastShown()->file;
+    request = &dialogs.lastShown()->file;
     EXPECT_TEXT(request->fileName, "ErrorLog.txt");
     EXPECT_TEXT(request->filter, "Text Documents (*.txt)|*.txt");
     EXPECT_BYTES(
@@ -264,7 +259,7 @@ TEST_F(ValidatorWindow, ErrorLogHoldsErrorsThenWarnings)
     QTemporaryDir dir;
     m_box->setText(kErrorPage);
     click(m_window->cmdValidate);
-    m_dialogs.answerFile(dir.filePath("log.txt"));
+    dialogs.answerFile(dir.filePath("log.txt"));
     click(m_window->cmdSaveErrorFile);
     const QString expected = (TidyValidator->errors() + TidyValidator->warnings()).join("\r\n") + "\r\n";
     EXPECT_BYTES(fileBytes(dir.filePath("log.txt")), expected.toUtf8());
@@ -277,12 +272,12 @@ TEST_F(ValidatorWindow, SaveIntoAMissingFolderSaysPathNotFound)
     m_box->setText(kWarningPage);
     click(m_window->cmdValidate);
     const QString path = dir.filePath("gone/validated.html");
-    m_dialogs.answerFile(path);
-    m_dialogs.answerMessage(Dialogs::Answer::OK,
+    dialogs.answerFile(path);
+    dialogs.answerMessage(Dialogs::Answer::OK,
         "[" + path + "] cannot be saved! File path has been renamed,\r\nmoved or deleted.",
         "Quorvel Save Error");
     click(m_window->cmdSaveAs);
-    m_dialogs.cancelFile();
+    dialogs.cancelFile();
     click(m_window->cmdSaveErrorFile);
 }
 
@@ -322,7 +317,7 @@ TEST_F(ValidatorWindow, EngineFailureReadsAsAConfigurationErrorAndKeepsTheState)
     ASSERT_FALSE(TidyValidator->Options().Load(config.fileName()).ok);
 
     m_box->setText(kWarningPage);
-    m_dialogs.answerMessage(Dialogs::Answer::OK,
+    dialogs.answerMessage(Dialogs::Answer::OK,
         "An error has occured!\r\nIt most likely is a Configuration File Error!\r\n"
         "Please review your Config File for errors\r\nand try to validate your file again!\r\n"
         "You will need to restart the validator!");

@@ -1,8 +1,8 @@
 // The table editor writing into a real document of an offscreen main window.
-#include "editor/EditorWindow.h"
 #include "core/Globals.h"
-#include "editor/Startup.h"
+#include "editor/EditorWindow.h"
 #include "platform/editbox/RichTextBox.h"
+#include "testkit/EditorFixture.h"
 #include "wizards/Register.h"
 #include "wizards/frmTable.h"
 
@@ -17,14 +17,12 @@
 
 namespace {
 
-class TableInsert : public ::testing::Test {
+class TableInsert : public EditorFixture {
 protected:
     void SetUp() override
     {
-        m_main = createEditorWindowForTest();
-        ASSERT_NE(EditorForm, nullptr);
-        m_box = EditorForm->txtEdit[ActiveDocument];
-        ASSERT_NE(m_box, nullptr);
+        EditorFixture::SetUp();
+        m_box = EditorFixture::box;
         ElementsUpper = true;
         AttributesLower = true;
         IndentString = QStringLiteral("\t");
@@ -32,8 +30,7 @@ protected:
     void TearDown() override
     {
         delete m_window.data();
-        m_main.reset();
-        EditorForm = nullptr;
+        EditorFixture::TearDown();
     }
 
     frmTable* openDialog()
@@ -51,7 +48,6 @@ protected:
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    std::unique_ptr<EditorWindow> m_main;
     RichTextBox* m_box = nullptr;
     QPointer<frmTable> m_window;
 };

@@ -1,14 +1,18 @@
-#include "EventsFixture.h"
+#include "testkit/EditorFixture.h"
 
 #include "core/DocumentSlots.h"
-#include "editor/EditEvents.h"
 #include "core/Globals.h"
+#include "core/Register.h"
 #include "core/Render.h"
-#include "editor/Startup.h"
-#include "platform/StatusBar.h"
 #include "core/StatusLine.h"
 #include "core/Undo.h"
+#include "core/WindowRegistry.h"
+#include "editor/EditEvents.h"
+#include "editor/EditorWindow.h"
+#include "editor/Register.h"
+#include "platform/StatusBar.h"
 #include "platform/editbox/RichTextBox.h"
+#include "testkit/EditorTestWindow.h"
 
 #include <QAction>
 #include <QToolBar>
@@ -29,12 +33,24 @@ bool pairEnabled(int item, int button)
 
 } // namespace
 
-void EventsFixture::SetUp()
+EditorFixture::EditorFixture(bool withPane)
+    : m_withPane(withPane)
 {
-    registerUndoHooks();
-    registerColourHooks();
-    EditEvents::registerHooks();
-    window = createEditorWindowForTest();
+}
+
+EditorFixture::~EditorFixture() = default;
+
+void EditorFixture::SetUp()
+{
+    registerCore();
+    registerEditor();
+    reopen(m_withPane);
+}
+
+void EditorFixture::reopen(bool withPane)
+{
+    closeWindows();
+    window = createEditorWindowForTest(withPane);
     ASSERT_NE(window, nullptr);
     box = EditorForm->txtEdit[ActiveDocument];
     ASSERT_NE(box, nullptr);
@@ -45,22 +61,33 @@ void EventsFixture::SetUp()
     setLevel(ColorCodingLevel::Full);
 }
 
-void EventsFixture::TearDown()
+void EditorFixture::TearDown()
 {
-    drive.reset();
-    window.reset();
-    EditorForm = nullptr;
-    StatusLine::setTimeSource({});
+    closeWindows();
 }
 
-void EventsFixture::setLevel(std::optional<ColorCodingLevel> level)
+void EditorFixture::closeWindows()
+{
+    drive.reset();
+    box = nullptr;
+    // The tool windows a test opened go before the main window they write into.
+    for (const QString& name : WindowRegistry::loadedNames())
+        if (QWidget* w = WindowRegistry::find(name))
+            delete w;
+    window.reset();
+    EditorForm = nullptr;
+}
+
+void EditorFixture::setLevel(std::optional<ColorCodingLevel> level)
 {
     for (int i = 0; i < 3; ++i)
         EditorForm->mnuOptionsColorItem[i]->setChecked(level && int(*level) == i);
 }
 
-void EventsFixture::load(const QString& text, int caret)
+void EditorFixture::load(const QString& text, int selStart, int selLength)
 {
+    RichTextBox* target = activeBox();
+    ASSERT_NE(target, nullptr);
     WorkText = text;
     RecolorDocument();
     UndoTables.recreate();
@@ -69,44 +96,50 @@ void EventsFixture::load(const QString& text, int caret)
     UndoDocument = ActiveDocument;
     UndoLevel = 0;
     EditorForm->setUndoEnabled(false);
-    EditorForm->setCutCopyEnabled(false);
     setDocumentModified(ActiveDocument, false);
-    box->setSelStart(caret);
-    box->SetFocus();
+    target->SetFocus();
+    target->setSelStart(selStart);
+    target->setSelLength(selLength);
+    EditorForm->setCutCopyEnabled(target->SelLength() > 0);
     RecolorPending = false;
     UpdateLineStatus();
     EditEvents::KeyDownLine = StatusLine::shownLine();
     EditEvents::resetRenderCount();
 }
 
-bool EventsFixture::undoEnabled()
+RichTextBox* EditorFixture::activeBox()
+{
+    return EditorForm ? EditorForm->txtEdit[ActiveDocument] : nullptr;
+}
+
+bool EditorFixture::undoEnabled()
 {
     return pairEnabled(0, 18);
 }
 
-bool EventsFixture::cutCopyEnabled()
+bool EditorFixture::cutCopyEnabled()
 {
     const bool cut = pairEnabled(2, 14);
     EXPECT_EQ(pairEnabled(3, 15), cut);
     return cut;
 }
 
-bool EventsFixture::pasteEnabled()
+bool EditorFixture::pasteEnabled()
 {
     return pairEnabled(4, 16);
 }
 
-bool EventsFixture::modified()
+bool EditorFixture::modified()
 {
     return isDocumentModified(ActiveDocument);
 }
 
-int EventsFixture::snapshots()
+int EditorFixture::snapshots()
 {
     return UndoTables.snapshotCount(ActiveDocument);
 }
 
-QString EventsFixture::lineShown()
+QString EditorFixture::lineShown()
 {
     return EditorForm->StatusBar1->Panels(3).Text();
 }

@@ -1,18 +1,11 @@
-#include "FilesFixture.h"
+#include "FilesTest.h"
 
 #include "core/DocumentSlots.h"
-#include "editor/EditEvents.h"
-#include "editor/EditorWindow.h"
-#include "editor/FileMenu.h"
 #include "core/Globals.h"
-#include "core/Render.h"
-#include "core/SaveDocument.h"
-#include "editor/Startup.h"
+#include "editor/EditorWindow.h"
 #include "platform/TabControls.h"
-#include "core/Undo.h"
 #include "platform/editbox/RichTextBox.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QTimer>
@@ -20,25 +13,9 @@
 void FilesTest::SetUp()
 {
     ASSERT_TRUE(dir.isValid());
-    registerUndoHooks();
-    registerColourHooks();
-    // The box events as the program wires them, so a change marks the tab
-    // modified as typing does.
-    EditEvents::registerHooks();
-    registerFileMenu();
-    window = createEditorWindowForTest();
-    ASSERT_NE(window, nullptr);
-    for (int i = 0; i < 3; ++i)
-        EditorForm->mnuOptionsColorItem[i]->setChecked(i == 2);
-    dialogs = std::make_unique<ScriptedDialogs>();
-}
-
-void FilesTest::TearDown()
-{
-    setDocumentFileOps(nullptr);
-    dialogs.reset();
-    window.reset();
-    EditorForm = nullptr;
+    EditorFixture::SetUp();
+    // The box as opened files get it: lines wrap at the window, as the program has it.
+    box->setRightMargin(0);
 }
 
 QString FilesTest::path(const QString& name) const
@@ -65,18 +42,13 @@ QByteArray FilesTest::readBytes(const QString& p)
 
 void FilesTest::openThroughMenu(const QStringList& paths)
 {
-    dialogs->answerFile(paths);
+    dialogs.answerFile(paths);
     clickFile(1);
 }
 
 void FilesTest::clickFile(int index)
 {
     EditorForm->mnuFileItem_Click(index);
-}
-
-RichTextBox* FilesTest::activeBox() const
-{
-    return EditorForm->txtEdit[ActiveDocument];
 }
 
 TabCaption* FilesTest::activeLabel() const
@@ -91,9 +63,9 @@ QString FilesTest::activeTag() const
 
 void FilesTest::typeAtEnd(const QString& text)
 {
-    RichTextBox* box = activeBox();
-    box->setSelStart(box->TextLength());
-    box->setSelText(text);
+    RichTextBox* target = activeBox();
+    target->setSelStart(target->TextLength());
+    target->setSelText(text);
     setDocumentModified(ActiveDocument, true);
 }
 

@@ -1,23 +1,20 @@
 #pragma once
-// A real offscreen main window with the File menu's handlers, scripted
-// dialogs and a temporary folder for the files it opens and saves.
-#include "support/ScriptedDialogs.h"
+// The editor fixture with a temporary folder for the files it opens and
+// saves, and the File menu reached through its own click.
+#include "testkit/EditorFixture.h"
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
-#include <gtest/gtest.h>
-#include <memory>
 
-class EditorWindow;
-class RichTextBox;
 class TabCaption;
+class QWidget;
 
-class FilesTest : public testing::Test {
+class FilesTest : public EditorFixture {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     QString path(const QString& name) const;
     QString writeFile(const QString& name, const QByteArray& bytes) const;
@@ -28,7 +25,6 @@ protected:
     void openThroughMenu(const QString& p) { openThroughMenu(QStringList { p }); }
     void clickFile(int index);
 
-    RichTextBox* activeBox() const;
     TabCaption* activeLabel() const;
     QString activeTag() const;
     // Appends text at the end of the active document and marks it modified,
@@ -40,7 +36,5 @@ protected:
     // Runs `click` on the frmMsgBox that the next modal prompt shows.
     static void whenPromptShows(std::function<void(QWidget* prompt)> click);
 
-    std::unique_ptr<ScriptedDialogs> dialogs;
-    std::unique_ptr<EditorWindow> window;
     QTemporaryDir dir;
 };
