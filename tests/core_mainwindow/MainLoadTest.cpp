@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -244,8 +245,15 @@ TEST(MainLoad, VanishedPaneFolderShowsHomeAndStillOpensTheCommandLineFile)
     store("txtDrive", "/");
     store("txtDir", folder);
     QStringList opened;
+    const auto hook = coreHooks().OpenCommandLineFile;
     coreHooks().OpenCommandLineFile = [&](const QString& path) { opened << path; };
     MainLoad::setCommandLineFile(QStringLiteral("/tmp/wanted.htm"));
+    // Later cases in the same process start the window too: leave neither the
+    // file to open nor a hook into this frame behind.
+    const auto restore = qScopeGuard([&] {
+        MainLoad::setCommandLineFile({});
+        coreHooks().OpenCommandLineFile = hook;
+    });
     auto window = createEditorWindowForTest(false);
     EXPECT_EQ(window->filList->Path(), QDir::homePath());
     EXPECT_EQ(window->dirList->Path(), QDir::homePath());
