@@ -299,17 +299,18 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* event)
             m_inResize = false;
         }
     } else if (watched == imgSplitter) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
+        // Only mouse events may be read as QMouseEvent; the splitter also gets paint, enter and the like.
         switch (event->type()) {
         case QEvent::MouseButtonPress:
-            if (mouse->button() == Qt::LeftButton)
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
                 Layout::splitterMouseDown(*this);
             return true;
         case QEvent::MouseMove:
-            Layout::splitterMouseMove(*this, tw::fromPx(mouse->position().toPoint().x()));
+            Layout::splitterMouseMove(
+                *this, tw::fromPx(static_cast<QMouseEvent*>(event)->position().toPoint().x()));
             return true;
         case QEvent::MouseButtonRelease:
-            if (mouse->button() == Qt::LeftButton)
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
                 Layout::splitterMouseUp(*this);
             return true;
         default:

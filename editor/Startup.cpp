@@ -32,12 +32,13 @@ QString& lastPluginError()
 
 BrowserViewFactory* loadPlugin()
 {
-    // Loaded once per process; the loader keeps the library for the run.
+    // Loaded once per process. The application owns the loader, and the
+    // library stays loaded for the run (only unload() would drop it).
     static BrowserViewFactory* factory = []() -> BrowserViewFactory* {
         for (const QString& path : pluginCandidates()) {
             if (!QFileInfo::exists(path))
                 continue;
-            auto* loader = new QPluginLoader(path);
+            auto* loader = new QPluginLoader(path, QCoreApplication::instance());
             QObject* instance = loader->instance();
             if (auto* f = qobject_cast<BrowserViewFactory*>(instance))
                 return f;

@@ -9,7 +9,7 @@ packages=(
   qt6-webengine-dev qt6-webengine-dev-tools
   libtidy-dev tidy
   libhunspell-dev hunspell-en-us
-  libgtest-dev
+  libgtest-dev clang-format-14
   python3 python3-pyftpdlib curl
   xvfb xauth
 )

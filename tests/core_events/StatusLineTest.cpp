@@ -107,14 +107,17 @@ TEST(StatusBrowse, WhileBrowseIsShownTheTimerLeavesPasteAlone)
     window->setPasteEnabled(true);
     auto* withPane = qobject_cast<frmEditor*>(window.get());
     ASSERT_NE(withPane, nullptr);
-    // Only the strip's own state matters here, not the switch to the pane.
-    const QSignalBlocker quiet(withPane->TabStrip);
-    withPane->TabStrip->setSelectedItem(2);
-    window->Timer1_Timer();
-    EXPECT_TRUE(window->mnuEditItem[4]->isEnabled());
-    withPane->TabStrip->setSelectedItem(1);
-    window->Timer1_Timer();
-    EXPECT_FALSE(window->mnuEditItem[4]->isEnabled());
+    {
+        // Only the strip's own state matters here, not the switch to the pane.
+        // The blocker ends before the window (and the strip with it) goes.
+        const QSignalBlocker quiet(withPane->TabStrip);
+        withPane->TabStrip->setSelectedItem(2);
+        window->Timer1_Timer();
+        EXPECT_TRUE(window->mnuEditItem[4]->isEnabled());
+        withPane->TabStrip->setSelectedItem(1);
+        window->Timer1_Timer();
+        EXPECT_FALSE(window->mnuEditItem[4]->isEnabled());
+    }
     window.reset();
     EditorForm = nullptr;
 }

@@ -24,6 +24,9 @@ namespace {
 class Slots : public testing::Test {
 protected:
     void SetUp() override { window = createEditorWindowForTest(false); }
+    // Cases plug hooks into their own frames: put the hooks back before the
+    // window goes, and before later cases in the process run.
+    void TearDown() override { coreHooks() = savedHooks; }
 
     // A new document with some text in it (so that the next New does not reuse it).
     int openDocument(const QString& path)
@@ -51,6 +54,7 @@ protected:
     // Where the k-th tab lies: k tab widths, to the pixel.
     static int tabAt(int k) { return tw::fromPx(tw::px(k * TabWidth)); }
 
+    const CoreHooks savedHooks = coreHooks();
     ScriptedDialogs dialogs;
     std::unique_ptr<EditorWindow> window;
 };

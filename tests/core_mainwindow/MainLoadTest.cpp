@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QHash>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSet>
 #include <QTemporaryDir>
@@ -233,8 +234,15 @@ TEST(MainLoad, VanishedPaneFolderShowsHomeAndStillOpensTheCommandLineFile)
     store("txtDrive", "/");
     store("txtDir", folder);
     QStringList opened;
+    const auto hook = coreHooks().OpenCommandLineFile;
     coreHooks().OpenCommandLineFile = [&](const QString& path) { opened << path; };
     MainLoad::setCommandLineFile(QStringLiteral("/tmp/wanted.htm"));
+    // Later cases in the same process start the window too: leave neither the
+    // file to open nor a hook into this frame behind.
+    const auto restore = qScopeGuard([&] {
+        MainLoad::setCommandLineFile({});
+        coreHooks().OpenCommandLineFile = hook;
+    });
     auto window = createEditorWindowForTest(false);
     coreHooks().OpenCommandLineFile = {};
     EXPECT_EQ(window->filList->Path(), QDir::homePath());

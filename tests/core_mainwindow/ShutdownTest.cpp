@@ -60,7 +60,11 @@ protected:
     {
         Shutdown::setRecorder({});
         delete window.data();
+        // The hooks point into this fixture; later cases in the process must not call them.
+        Shutdown::setProgramEnd({});
+        coreHooks() = savedHooks;
     }
+    const CoreHooks savedHooks = coreHooks();
     QStringList log;
     QPointer<EditorWindow> window;
 };

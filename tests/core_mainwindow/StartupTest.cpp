@@ -82,6 +82,7 @@ TEST(Startup, PaneThatCannotBeMadeFallsBackWithoutAMessage)
 
 TEST(Startup, WindowWithPaneHoldsTheViewInThePaneContainer)
 {
+    storeOption3(QStringLiteral("True")); // an earlier case in the process may have stored another choice
     auto window = start(&createFakeBrowserView);
     auto* editor = qobject_cast<frmEditor*>(window.get());
     ASSERT_NE(editor, nullptr);

@@ -8,6 +8,23 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+// Under AddressSanitizer, for this program only: the engine's own library (not
+// our code) frees some of its objects with a sized delete that differs from the
+// allocation's size, and ends with allocations of its own and of fontconfig
+// still held. Every other check stays on, and a leak whose allocation does not
+// pass through those two libraries is still reported.
+extern "C" const char* __asan_default_options()
+{
+    return "new_delete_type_mismatch=0";
+}
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libQt6WebEngineCore.so\n"
+           "leak:libfontconfig.so\n";
+}
+#endif
+
 namespace {
 // The engine needs the widgets' shared GL context, which must be asked for
 // before the test's application object is made.

@@ -79,7 +79,7 @@ TEST_F(ScriptAdd, AddAtOnceWritesTheAutoJumpPageIntoANewModifiedDocument)
     EXPECT_EQ(EditorForm->tabCaption[ActiveDocument]->Tag(), "Untitled");
     EXPECT_EQ(EditorForm->StatusBar1->Panels(2).Text(), "Untitled");
     EXPECT_EQ(EditorForm->txtEdit[mine]->Text(), "<P>mine</P>");
-    QTRY_VERIFY(w.isNull());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.isNull(); }));
 }
 
 TEST_F(ScriptAdd, EachNavigationTabWritesItsPageInTheMenuCase)
@@ -140,7 +140,7 @@ TEST_F(ScriptAdd, EachNavigationTabWritesItsPageInTheMenuCase)
         EXPECT_TRUE(expected.startsWith("<html>\r\n<head>"));
         w->cmdAdd->click();
         EXPECT_EQ(active()->Text(), expected);
-        QTRY_VERIFY(w.isNull());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w.isNull(); }));
     }
 }
 
@@ -220,7 +220,7 @@ TEST_F(ScriptAdd, MenuOpensModalOwnedByTheMainWindowAndCloseUnloadsIt)
     EXPECT_EQ(name, "frmScript");
     EXPECT_TRUE(modal);
     EXPECT_EQ(owner, EditorForm);
-    QTRY_VERIFY(seen.isNull());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return seen.isNull(); }));
     EXPECT_FALSE(WindowRegistry::isLoaded("frmScript"));
 }
 

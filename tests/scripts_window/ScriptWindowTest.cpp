@@ -429,12 +429,12 @@ TEST_F(ScriptWindow, CancelledBrowseLeavesTheBoxAsItWas)
 TEST_F(ScriptWindow, EscapeAndCloseUnloadTheWindow)
 {
     QTest::keyClick(&w(), Qt::Key_Escape);
-    QTRY_VERIFY(m_window.isNull());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_window.isNull(); }));
 
     m_window = new frmScript;
     m_window->show();
     w().cmdClose->click();
-    QTRY_VERIFY(m_window.isNull());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_window.isNull(); }));
 }
 
 } // namespace
