@@ -1,8 +1,8 @@
 #include "Bench.h"
+#include "platform/TidyWorker.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-
 #include <cstdio>
 #include <map>
 #include <string>
@@ -22,7 +22,7 @@ std::map<std::string, Entry>& registry()
 
 Registration::Registration(const char* name, const char* usage, Command run)
 {
-    registry()[name] = Entry{usage, std::move(run)};
+    registry()[name] = Entry { usage, std::move(run) };
 }
 
 void figure(const char* name, double value, const char* unit)
@@ -49,6 +49,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The benchmarks live in their own folder, not beside the worker.
+    TidyWorker::setProgram(QStringLiteral(QUORVEL_TIDY_WORKER));
     QStringList args = QApplication::arguments();
     args.removeFirst();
     auto& commands = bench::registry();
