@@ -5,6 +5,7 @@
 #include "core/DocumentSlots.h"
 #include "core/EditorWindow.h"
 #include "core/Globals.h"
+#include "core/InterruptedSave.h"
 #include "core/PaneLists.h"
 #include "core/Render.h"
 #include "core/StatusBar.h"
@@ -124,6 +125,7 @@ OpenOutcome openInto(const QString& path, const QString& tag, const QString& cap
     EditorWindow* w = EditorForm;
     if (!w)
         return OpenOutcome::NotOpened;
+    offerInterruptedSave(path, w);
     const ReadTextResult read = readTextFile(path);
     if (read.ok)
         WorkText = read.document.text;
