@@ -2,6 +2,7 @@
 #include "Bench.h"
 #include "ftp/ListingParser.h"
 #include "platform/ftp/FtpClient.h"
+#include "platform/ftp/FtpListing.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -119,3 +120,41 @@ QUORVEL_BENCH(
 QUORVEL_BENCH(
     "ftp-put", "HOST:PORT USER PASS LOCAL REMOTE", [](const QStringList& a) { return transfer(a, true); });
 QUORVEL_BENCH("listing", "FILE", listing);
+
+// What a listing of many short lines costs once the client holds it: one
+// character and a line end per line, the worst case for per-line overhead.
+namespace {
+long residentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return 0;
+}
+
+int listingMemory(const QStringList& args)
+{
+    const qsizetype bytes = args.isEmpty() ? qsizetype(60) << 20 : args.first().toLongLong();
+    const long before = residentKiB();
+    const double start = bench::nowMs();
+    QByteArray raw(bytes, Qt::Uninitialized);
+    for (qsizetype i = 0; i + 1 < bytes; i += 2) {
+        raw[i] = 'x';
+        raw[i + 1] = '\n';
+    }
+    const ftp::FtpListing listing(std::move(raw));
+    const double elapsed = bench::nowMs() - start;
+    const long after = residentKiB();
+    bench::figure("listing_bytes", double(bytes), "bytes");
+    bench::figure("listing_lines", listing.size(), "count");
+    bench::figure("listing_index_ms", elapsed, "ms");
+    bench::figure("listing_resident_per_byte", (after - before) * 1024.0 / double(bytes), "ratio");
+    return 0;
+}
+} // namespace
+
+QUORVEL_BENCH(
+    "listing-memory", "[BYTES]  hold a listing of one-character lines (60 MiB by default)", listingMemory);

@@ -1,5 +1,6 @@
 #include "Bench.h"
 #include "platform/TextFile.h"
+#include "platform/tidy/TidyWorker.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -22,7 +23,7 @@ std::map<std::string, Entry>& registry()
 
 Registration::Registration(const char* name, const char* usage, Command run)
 {
-    registry()[name] = Entry{usage, std::move(run)};
+    registry()[name] = Entry { usage, std::move(run) };
 }
 
 void figure(const char* name, double value, const char* unit)
@@ -60,6 +61,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The benchmarks live in their own folder, not beside the worker.
+    TidyWorker::setProgram(QStringLiteral(QUORVEL_TIDY_WORKER));
     QStringList args = QApplication::arguments();
     args.removeFirst();
     auto& commands = bench::registry();

@@ -1,21 +1,28 @@
-// The validator's engine over a real page with the program's default options.
+// The validator's engine over a real page with the program's default options,
+// run as the validator runs it: in the worker process, its start included.
 #include "Bench.h"
 #include "platform/tidy/TidyObject.h"
+#include "platform/tidy/TidyWorker.h"
 #include "validation/TidyOptionSets.h"
 
 #include <QFile>
 #include <cstdio>
 #include <ctime>
+#include <sys/resource.h>
 
 namespace {
 
-// CPU time of this thread: a fairer comparison with the tidy program's user
-// and system time than the wall clock when the machine is busy.
-double threadCpuMs()
+// CPU time of this thread and of the finished workers: a fairer comparison
+// with the tidy program's user and system time than the wall clock when the
+// machine is busy.
+double cpuMs()
 {
     timespec now {};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+    rusage children {};
+    getrusage(RUSAGE_CHILDREN, &children);
+    const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6 + ms(children.ru_utime) + ms(children.ru_stime);
 }
 
 int runTidy(const QString& path, const QString& outPath)
@@ -25,11 +32,17 @@ int runTidy(const QString& path, const QString& outPath)
         return 1;
     TidyObject engine;
     applyBuiltInOptionSet(engine.Options(), kQuorvelDefaultSet, true, false);
-    const double cpuStart = threadCpuMs();
+    const double cpuStart = cpuMs();
     const double start = bench::nowMs();
-    const TidyRunResult run = engine.TidyMemToMem(text);
+    TidyWorker::End end = TidyWorker::End::Finished;
+    QString why;
+    const TidyRunResult run = TidyWorker::runAndWait(engine, text, &end, &why);
     const double elapsed = bench::nowMs() - start;
-    const double cpu = threadCpuMs() - cpuStart;
+    const double cpu = cpuMs() - cpuStart;
+    if (end != TidyWorker::End::Finished) {
+        std::fprintf(stderr, "the worker did not finish: %s\n", qPrintable(why));
+        return 1;
+    }
     if (!run.ok) {
         std::fprintf(stderr, "%s\n", qPrintable(run.error));
         return 1;
@@ -78,7 +91,8 @@ QUORVEL_BENCH("tidy-config", "OUT", [](const QStringList& args) {
     TidyObject engine;
     applyBuiltInOptionSet(engine.Options(), kQuorvelDefaultSet, true, false);
     QFile out(args.at(0));
-    if (!out.open(QIODevice::WriteOnly) || out.write(engine.Options().configText().toUtf8()) < 0 || !out.flush()) {
+    if (!out.open(QIODevice::WriteOnly) || out.write(engine.Options().configText().toUtf8()) < 0
+        || !out.flush()) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(args.at(0)));
         return 1;
     }

@@ -4,6 +4,7 @@
 #include "core/DocumentSlots.h"
 #include "core/EditorShell.h"
 #include "core/Globals.h"
+#include "core/InterruptedSave.h"
 #include "core/Render.h"
 #include "core/Undo.h"
 #include "platform/BusyCursor.h"
@@ -114,6 +115,7 @@ OpenOutcome openInto(const QString& path, const QString& tag, const QString& cap
     EditorShell* w = Shell;
     if (!w)
         return OpenOutcome::NotOpened;
+    offerInterruptedSave(path, w->shellWindow());
     const ReadTextResult read = readTextFile(path);
     if (read.ok)
         WorkText = read.document.text;

@@ -265,7 +265,8 @@ std::optional<RemoteEntry> parseDos(QStringView line)
     // skipping the run of blanks.
     const qsizetype column = t[1].end + 22;
     qsizetype start = t[2].end;
-    bool fixed = line.size() > column;
+    // A size wide enough to reach the column pushes the name past it.
+    bool fixed = line.size() > column && t[2].end < column;
     for (qsizetype k = start; fixed && k < column; ++k)
         fixed = isBlank(line[k]);
     if (fixed) {

@@ -32,11 +32,39 @@ QString foldName(const QString& name)
     return name.toCaseFolded();
 }
 
+void escapeBytes(const QByteArray& utf8, bool isName, QByteArray& out);
+
+bool isLoneSurrogate(const QString& text, qsizetype i)
+{
+    const QChar c = text.at(i);
+    if (c.isHighSurrogate())
+        return i + 1 >= text.size() || !text.at(i + 1).isLowSurrogate();
+    if (c.isLowSurrogate())
+        return i == 0 || !text.at(i - 1).isHighSurrogate();
+    return false;
+}
+
+// UTF-8 with the bytes the file format reserves as "%XX". A UTF-16 unit
+// without its partner has no UTF-8 form; it is written as "%uXXXX", which no
+// older file holds (a percent sign itself is always "%25").
 QByteArray escapeText(const QString& text, bool isName)
 {
-    const QByteArray utf8 = text.toUtf8();
     QByteArray out;
-    out.reserve(utf8.size());
+    out.reserve(text.size());
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!isLoneSurrogate(text, i))
+            continue;
+        escapeBytes(QStringView(text).sliced(from, i - from).toUtf8(), isName, out);
+        out += "%u" + QByteArray::number(text.at(i).unicode(), 16).rightJustified(4, '0').toUpper();
+        from = i + 1;
+    }
+    escapeBytes(QStringView(text).sliced(from).toUtf8(), isName, out);
+    return out;
+}
+
+void escapeBytes(const QByteArray& utf8, bool isName, QByteArray& out)
+{
     for (char c : utf8) {
         const auto u = static_cast<unsigned char>(c);
         const bool special = u < 0x20 || u == 0x7F || c == '%'
@@ -48,7 +76,6 @@ QByteArray escapeText(const QString& text, bool isName)
             out += c;
         }
     }
-    return out;
 }
 
 int hexDigit(char c)
@@ -67,9 +94,27 @@ bool unescapeText(QByteArrayView raw, QString* out)
 {
     QByteArray bytes;
     bytes.reserve(raw.size());
+    out->clear();
+    // A byte-order mark is text like any other, also at the start.
+    auto flush = [&] {
+        QStringDecoder decoder(
+            QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        *out += decoder.decode(bytes);
+        bytes.clear();
+        return !decoder.hasError();
+    };
     for (qsizetype i = 0; i < raw.size(); ++i) {
         if (raw[i] != '%') {
             bytes += raw[i];
+            continue;
+        }
+        if (i + 1 < raw.size() && raw[i + 1] == 'u') {
+            bool ok = false;
+            const ushort unit = i + 5 < raw.size() ? raw.sliced(i + 2, 4).toByteArray().toUShort(&ok, 16) : 0;
+            if (!ok || !QChar::isSurrogate(unit) || !flush())
+                return false;
+            *out += QChar(unit);
+            i += 5;
             continue;
         }
         if (i + 2 >= raw.size())
@@ -81,9 +126,7 @@ bool unescapeText(QByteArrayView raw, QString* out)
         bytes += char(hi * 16 + lo);
         i += 2;
     }
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    *out = decoder.decode(bytes);
-    return !decoder.hasError();
+    return flush();
 }
 
 QStringList splitPath(const QString& application, const QString& section)

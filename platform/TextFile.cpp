@@ -140,6 +140,10 @@ int FileOps::openForOverwrite(const char* path)
 {
     return ::open(path, O_WRONLY | O_TRUNC | O_CLOEXEC);
 }
+int FileOps::remove(const char* path)
+{
+    return ::unlink(path);
+}
 
 FileOps& FileOps::system()
 {
@@ -199,18 +203,16 @@ bool isReadOnlyByMode(const QString& path)
 
 FileResult writeFileAtomically(const QString& path, const QByteArray& bytes, FileOps& ops)
 {
-    // A symbolic link stays a link: the file it points to is the one replaced.
-    QByteArray target = nativePath(path);
+    // A symbolic link stays a link: the file it points to is the one
+    // written, also when that file does not exist yet.
+    QByteArray target;
+    if (const int error = resolveSaveTarget(nativePath(path), &target))
+        return fileFailure(error, path);
     struct stat info { };
     bool exists = false;
-    if (::lstat(target.constData(), &info) == 0) {
-        if (S_ISLNK(info.st_mode)) {
-            char resolved[PATH_MAX];
-            if (::realpath(target.constData(), resolved))
-                target = QByteArray(resolved);
-        }
-        exists = ::stat(target.constData(), &info) == 0;
-        if (exists && !S_ISREG(info.st_mode))
+    if (::stat(target.constData(), &info) == 0) {
+        exists = true;
+        if (!S_ISREG(info.st_mode))
             return fileFailure(S_ISDIR(info.st_mode) ? EISDIR : EINVAL, path);
     } else if (errno != ENOENT) {
         return fileFailure(errno, path);
@@ -229,8 +231,9 @@ FileResult writeFileAtomically(const QString& path, const QByteArray& bytes, Fil
     if ((folderInfo.st_mode & 0222) == 0)
         return fileFailure(EACCES, path);
 
-    QByteArray temporary = target.left(target.lastIndexOf('/') + 1) + '.'
-        + target.mid(target.lastIndexOf('/') + 1) + ".XXXXXX";
+    // The temporary's name is short whatever the target's (a name of 255
+    // bytes must save) and says whose it is, so that the next open finds it.
+    QByteArray temporary = saveTemporaryTemplate(target);
     const int fd = ops.makeTemporary(temporary.data());
     if (fd < 0)
         return fileFailure(errno, path);
@@ -261,6 +264,12 @@ FileResult writeFileAtomically(const QString& path, const QByteArray& bytes, Fil
     }
     if (!syncAndClose(ops, fd, &error))
         return abandon(error);
+    // From here on the temporary holds the whole new text, and its name says
+    // so: a save killed after this point leaves it for the next open to offer.
+    const QByteArray complete = temporary + kCompleteSuffix;
+    if (::rename(temporary.constData(), complete.constData()) != 0)
+        return abandon(errno);
+    temporary = complete;
 
     if (exists && info.st_nlink > 1) {
         // Renaming would cut the file off from its other names; the copy
@@ -287,7 +296,7 @@ FileResult writeFileAtomically(const QString& path, const QByteArray& bytes, Fil
             }
             return abandon(error);
         }
-        ::unlink(temporary.constData());
+        ops.remove(temporary.constData());
         return {};
     }
 

@@ -76,6 +76,8 @@ public:
     virtual int close(int fd);
     virtual int rename(const char* from, const char* to);
     virtual int openForOverwrite(const char* path);
+    // Removes the temporary once a save no longer needs it.
+    virtual int remove(const char* path);
     // The shared instance of plain system calls.
     static FileOps& system();
 };
@@ -96,10 +98,33 @@ bool isReadOnlyByMode(const QString& path);
 
 // Replaces path with bytes. A file whose mode bits forbid writing is refused
 // as read-only; the file's mode (and owner, where allowed) is kept; a symbolic
-// link is followed and kept; a file with several hard links is rewritten in
+// link is followed and kept (a dangling one creates the file it names, a loop
+// is refused with ELOOP); a file with several hard links is rewritten in
 // place once a complete temporary copy proved the bytes can be written.
+//
+// The temporary sits beside the target under a short name of its own
+// (saveTemporaryTemplate) and gets the suffix ".new" once it holds every
+// byte. A save killed at any moment so leaves the old file whole, or a
+// complete temporary that the next open offers (interruptedSaves).
 FileResult writeFileAtomically(
     const QString& path, const QByteArray& bytes, FileOps& ops = FileOps::system());
+
+// The file a save of path writes: path itself, or the end of its chain of
+// symbolic links. 0, or the errno that refuses the save (ELOOP).
+int resolveSaveTarget(const QByteArray& path, QByteArray* target);
+// "<folder>/.qv<16 hex digits of the name's hash>.XXXXXX", for mkstemp.
+QByteArray saveTemporaryTemplate(const QByteArray& target);
+inline constexpr char kCompleteSuffix[] = ".new";
+
+// The complete temporaries that interrupted saves of path (through its links)
+// left and whose text differs from the file's, newest first. Temporaries of
+// path that were never completed, or that hold what the file holds, are
+// removed on the way.
+QStringList interruptedSaves(const QString& path);
+// Puts a complete temporary's text in place as a save would and removes it.
+FileResult finishInterruptedSave(const QString& path, const QString& temporary);
+// Removes a temporary the user chose not to keep.
+void discardInterruptedSave(const QString& temporary);
 
 struct SaveTextResult : FileResult {
     int replacedCharacters = 0;

@@ -96,6 +96,8 @@ frmTidyValidate::frmTidyValidate(QWidget* parent)
 
 frmTidyValidate::~frmTidyValidate()
 {
+    if (isRunning())
+        m_runner->cancel();
     if (TidyValidator == m_engine.get())
         TidyValidator = nullptr;
 }
@@ -182,6 +184,8 @@ void frmTidyValidate::setResultsState(bool results)
 
 void frmTidyValidate::cmdValidate_Click()
 {
+    if (isRunning())
+        return;
     RichTextBox* box = DocumentSlot::active().box();
     if (!box || box->Text().isEmpty()) {
         Dialogs::MsgBox(QStringLiteral("There is nothing in the current") + kCrLf
@@ -189,14 +193,61 @@ void frmTidyValidate::cmdValidate_Click()
             Dialogs::Buttons::OK, Dialogs::Icon::Exclamation, QString(), 0, this);
         return;
     }
-    std::optional<BusyCursor> busy(std::in_place);
     valstring = box->Text();
+    m_runBox = box;
+    m_runSlot = ActiveDocument;
+    if (!m_runner)
+        m_runner = new TidyRunner(this);
+    showRunning(true);
+    m_runner->start(
+        *m_engine, valstring, [this](TidyWorker::End end, const TidyRunResult& run, const QString& why) {
+            runEnded(end, run, why);
+        });
+}
 
-    const TidyRunResult run = m_engine->TidyMemToMem(valstring);
+void frmTidyValidate::showRunning(bool running)
+{
+    if (running) {
+        // The arrow beside the hourglass: Cancel can still be pressed.
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+        cmdValidate->setEnabled(false);
+        cmdConfig->setEnabled(false);
+        cmdCancel->setToolTip(QStringLiteral("Stop the validation"));
+        rtfComment->setText(QStringLiteral("HTML Tidy is checking the document...") + kCrLf
+            + QStringLiteral("Press Cancel to stop it; the document stays as it is."));
+    } else {
+        QApplication::restoreOverrideCursor();
+        cmdConfig->setEnabled(true);
+        cmdCancel->setToolTip(QString());
+    }
+}
+
+void frmTidyValidate::runEnded(TidyWorker::End end, const TidyRunResult& run, const QString& why)
+{
+    showRunning(false);
+    if (end != TidyWorker::End::Finished) {
+        // The last results, if any, stay; so does the document.
+        cmdValidate->setEnabled(!cmdReset->isEnabled());
+        QString said;
+        if (end == TidyWorker::End::Cancelled) {
+            said = QStringLiteral("The validation was cancelled. The document was left as it is.");
+        } else if (end == TidyWorker::End::Crashed) {
+            said = QStringLiteral("HTML Tidy stopped unexpectedly and could not finish this document") + kCrLf
+                + QStringLiteral("(a page nested very deeply can do this). The document was left as it is.");
+        } else {
+            said = QStringLiteral("HTML Tidy could not be started: ") + why + kCrLf
+                + QStringLiteral("The document was left as it is.");
+        }
+        rtfComment->setText(said);
+        if (end != TidyWorker::End::Cancelled)
+            Dialogs::MsgBox(said, Dialogs::Buttons::OK, Dialogs::Icon::Exclamation, QString(), 0, this);
+        return;
+    }
+
     WorkText = run.text;
     rtfComment->setText(shapeTidyReport(m_engine->Comments()));
     if (!run.ok) {
-        busy.reset();
+        cmdValidate->setEnabled(!cmdReset->isEnabled());
         Dialogs::MsgBox(QStringLiteral("An error has occured!") + kCrLf
                 + QStringLiteral("It most likely is a Configuration File Error!") + kCrLf
                 + QStringLiteral("Please review your Config File for errors") + kCrLf
@@ -205,8 +256,8 @@ void frmTidyValidate::cmdValidate_Click()
             Dialogs::Buttons::OK, Dialogs::Icon::Exclamation, QString(), 0, this);
         return;
     }
-    m_validatedBox = box;
-    m_validatedSlot = ActiveDocument;
+    m_validatedBox = m_runBox;
+    m_validatedSlot = m_runSlot;
     m_hasCorrectedText = run.hasOutput;
     if (run.hasOutput)
         ColorValidatedText();
@@ -364,13 +415,18 @@ void frmTidyValidate::cmdSaveErrorFile_Click()
 
 void frmTidyValidate::cmdCancel_Click()
 {
+    // During a run Cancel stops the run and the window stays.
+    if (isRunning()) {
+        m_runner->cancel();
+        return;
+    }
     close();
 }
 
 // Esc ends the window as Cancel does, close steps included.
 void frmTidyValidate::reject()
 {
-    close();
+    cmdCancel_Click();
 }
 
 void frmTidyValidate::closeEvent(QCloseEvent* event)
@@ -378,6 +434,8 @@ void frmTidyValidate::closeEvent(QCloseEvent* event)
     // Not QDialog's own close handling: it would call reject() again.
     if (!m_closing) {
         m_closing = true;
+        if (isRunning())
+            m_runner->cancel();
         storeWindowPlace(this);
         if (TidyValidator == m_engine.get())
             TidyValidator = nullptr;

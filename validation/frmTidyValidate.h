@@ -8,7 +8,13 @@
 // there even when another tab became active meanwhile, and refuses when that
 // document is gone or the run gave no corrected text: replacing a document by
 // nothing would lose the user's work.
+//
+// HTML Tidy runs in its own process (platform/TidyRunner.h): the window stays
+// live while it works, Cancel ends the run at once, and a page that crashes
+// the engine ends only the worker. Neither a cancelled nor a crashed run
+// changes the document or the last results.
 #include "platform/tidy/TidyObject.h"
+#include "platform/tidy/TidyRunner.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -54,6 +60,8 @@ public:
     void cmdSaveErrorFile_Click();
     void cmdCancel_Click();
     void ColorValidatedText();
+    // A run is under way: Validate is disabled and Cancel stops the run.
+    bool isRunning() const { return m_runner && m_runner->isRunning(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -62,10 +70,15 @@ protected:
 private:
     void buildControls();
     void setResultsState(bool results);
+    void runEnded(TidyWorker::End end, const TidyRunResult& run, const QString& why);
+    void showRunning(bool running);
     void saveText(const QString& filter, const QString& defaultName, const QString& content,
         const QByteArray& encoding);
 
     std::unique_ptr<TidyObject> m_engine;
+    TidyRunner* m_runner = nullptr;
+    QPointer<RichTextBox> m_runBox;
+    int m_runSlot = -1;
     QPointer<RichTextBox> m_validatedBox;
     int m_validatedSlot = -1;
     bool m_hasCorrectedText = false;

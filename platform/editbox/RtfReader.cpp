@@ -49,6 +49,12 @@ QChar fromCp1252(int byte)
     return QChar(static_cast<char16_t>(byte));
 }
 
+bool isBreak(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == '\r' || u == '\n' || u == 0x2028 || u == 0x2029;
+}
+
 int hexValue(QChar c)
 {
     const char16_t u = c.unicode();
@@ -366,8 +372,13 @@ private:
             if (hi < 0 || lo < 0)
                 return p;
             p += 2;
-            if (!skipFallback())
-                character(fromCp1252(hi * 16 + lo), true);
+            if (!skipFallback()) {
+                const QChar c = fromCp1252(hi * 16 + lo);
+                if (isBreak(c))
+                    paragraph(true);
+                else
+                    character(c, true);
+            }
             return p;
         }
         default:
@@ -450,7 +461,14 @@ private:
             character(QLatin1Char('\t'), false);
         } else if (word == u"u" && hasParam) {
             const int code = param < 0 ? param + 65536 : param;
-            character(QChar(static_cast<char16_t>(code & 0xFFFF)), false);
+            const QChar c(static_cast<char16_t>(code & 0xFFFF));
+            // A break spelled as a character is a paragraph mark: a raw CR in
+            // the text would count as a character the box does not have and
+            // shift every colour after it.
+            if (isBreak(c))
+                paragraph(true);
+            else
+                character(c, false);
             m_pendingSkip = m_state.unicodeSkip;
         } else if (word == u"uc") {
             m_state.unicodeSkip = std::clamp(param, 0, 16);

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QHostAddress>
 #include <QTcpSocket>
+#include <algorithm>
 
 namespace ftp {
 namespace {
@@ -47,9 +48,9 @@ public:
     const FirewallSettings& firewall() const override { return m_c->m_sessionFirewall; }
     QString& currentType() override { return m_c->m_currentType; }
     void setRemoteDirectory(const QString& path) override { m_c->m_remoteDirectory = path; }
-    void setListing(const QStringList& lines) override
+    void setListing(QByteArray bytes) override
     {
-        m_c->m_listing = lines;
+        m_c->m_listing = FtpListing(std::move(bytes));
         emit m_c->ListingReady();
     }
     void reportProgress(qint64 bytes, bool final) override { m_c->reportProgress(bytes, final); }
@@ -271,12 +272,22 @@ int FtpClient::currentTimeoutMs() const
 
 void FtpClient::restartTimer()
 {
+    // A Disconnect ends within its own wait from the QUIT, whatever the
+    // server sends meanwhile.
+    if (m_current && m_current->code() == opcode::Disconnect && m_quitClock.isValid()) {
+        m_timer.start(int(std::max<qint64>(0, currentTimeoutMs() - m_quitClock.elapsed())));
+        return;
+    }
     m_activity.start();
     m_timer.start(currentTimeoutMs());
 }
 
 void FtpClient::onTimeout()
 {
+    if (m_current && m_current->code() == opcode::Disconnect) {
+        finishCurrent(true);
+        return;
+    }
     // Data moving only notes the time (cheaper than re-arming the timer for
     // every chunk); the timer re-arms itself for what is left.
     const qint64 quiet = m_activity.isValid() ? m_activity.elapsed() : currentTimeoutMs();
@@ -356,7 +367,6 @@ void FtpClient::onControlReadyRead()
         return;
     const quint64 serial = m_sessionSerial;
     m_reader.append(m_control->readAll());
-    restartTimer();
     while (serial == m_sessionSerial) {
         QString line;
         bool complete = false;
@@ -371,6 +381,9 @@ void FtpClient::onControlReadyRead()
         if (!complete || serial != m_sessionSerial)
             continue;
         const FtpReply reply = m_reader.takeReply();
+        // The wait bounds a whole reply, not the gap between its bytes: a
+        // server sending one line every few seconds must not hold on for hours.
+        restartTimer();
         if (!reply.isPreliminary() && m_outstanding > 0)
             --m_outstanding;
         if (m_resyncing) {

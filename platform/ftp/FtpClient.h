@@ -17,6 +17,7 @@
 // what the client refused (local file, protocol violation, short download),
 // 20602 for Connect while connected.
 #include "platform/ftp/FtpFirewall.h"
+#include "platform/ftp/FtpListing.h"
 #include "platform/ftp/FtpReply.h"
 
 #include <QElapsedTimer>
@@ -79,7 +80,7 @@ public:
     QString CommandText() const { return m_commandText; }
     void setCommandText(const QString& v) { m_commandText = v; }
     qint32 ListingCount() const { return qint32(m_listing.size()); }
-    QString ListingLine(qint32 index) const { return m_listing.value(index); }
+    QString ListingLine(qint32 index) const { return m_listing.line(index); }
     qint32 FirewallType() const { return m_firewall.type; }
     void setFirewallType(qint32 v) { m_firewall.type = v; }
     QString FirewallHost() const { return m_firewall.host; }
@@ -152,7 +153,7 @@ private:
     QString m_remoteDirectory, m_sourceFile, m_targetFile, m_listArgument, m_commandText;
     qint32 m_transferType = 1;
     FirewallSettings m_firewall;
-    QStringList m_listing;
+    FtpListing m_listing;
 
     // The session in use, fixed when it was opened.
     QString m_serverHost;
@@ -173,6 +174,7 @@ private:
     bool m_resyncing = false;
     int m_outstanding = 0; // commands sent whose final reply has not come
     QTimer m_timer;
+    QElapsedTimer m_quitClock; // since the last Disconnect began
     int m_timeoutMs = 30000;
     QElapsedTimer m_progressClock;
     QElapsedTimer m_activity; // last sign of life from the server

@@ -80,6 +80,7 @@ FtpCall FtpClient::Disconnect()
     auto done = std::make_shared<bool>(false);
     m_current = std::make_unique<QuitOperation>();
     m_current->watch(done);
+    m_quitClock.start();
     startCurrent();
     if (m_synchronous) {
         while (!*done)

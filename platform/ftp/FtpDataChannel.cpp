@@ -5,6 +5,12 @@
 #include <QIODevice>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <cerrno>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace ftp {
 namespace {
@@ -22,10 +28,11 @@ FtpDataChannel::~FtpDataChannel()
     abort();
 }
 
-void FtpDataChannel::setSink(QIODevice* sink, bool ascii)
+void FtpDataChannel::setSink(QIODevice* sink, bool ascii, const QString& name)
 {
     m_sink = sink;
     m_asciiIn = ascii;
+    m_sinkName = name;
 }
 
 void FtpDataChannel::adopt(QTcpSocket* socket)
@@ -97,6 +104,10 @@ void FtpDataChannel::onNewConnection()
 void FtpDataChannel::onConnected()
 {
     m_connected = true;
+    // Only for receiving: while this copy is open our side never closes, and
+    // an upload ends by closing.
+    if (m_sink && !m_sending && m_watchFd < 0 && m_socket->socketDescriptor() >= 0)
+        m_watchFd = ::fcntl(int(m_socket->socketDescriptor()), F_DUPFD_CLOEXEC, 0);
     m_socket->setReadBufferSize(4 * chunkBytes);
     emit connected();
     if (m_socket && m_socket->bytesAvailable() > 0)
@@ -153,8 +164,8 @@ void FtpDataChannel::onReadyRead()
         }
         if (!writeToSink(buffer, size)) {
             fail(err::Refused,
-                QStringLiteral("Cannot write the local file: %1")
-                    .arg(m_sink ? m_sink->errorString() : QString()));
+                QStringLiteral("Cannot write %1: %2")
+                    .arg(m_sinkName, m_sink ? m_sink->errorString() : QString()));
             return;
         }
     }
@@ -226,10 +237,15 @@ void FtpDataChannel::onDisconnected()
     onReadyRead();
     if (m_failed)
         return;
+    if (resetByPeer()) {
+        fail(err::ConnectionAborted,
+            QStringLiteral("The server reset the data connection; the transfer is incomplete."));
+        return;
+    }
     if (m_heldCR) {
         m_heldCR = false;
         if (!writeToSink("\r", 1)) {
-            fail(err::Refused, QStringLiteral("Cannot write the local file: %1").arg(m_sink->errorString()));
+            fail(err::Refused, QStringLiteral("Cannot write %1: %2").arg(m_sinkName, m_sink->errorString()));
             return;
         }
     }
@@ -241,7 +257,8 @@ void FtpDataChannel::onSocketError()
     if (!m_socket || m_failed || m_finished)
         return;
     const QAbstractSocket::SocketError e = m_socket->error();
-    // The peer closing is the normal end of a download; disconnected() handles it.
+    // The peer closing is the normal end of a download, and Qt reports a
+    // reset the same way; disconnected() tells them apart.
     if (e == QAbstractSocket::RemoteHostClosedError && !m_sending)
         return;
     if (e == QAbstractSocket::RemoteHostClosedError && m_sourceDone)
@@ -249,8 +266,33 @@ void FtpDataChannel::onSocketError()
     fail(socketErrorCode(e), QStringLiteral("Data connection: %1").arg(m_socket->errorString()));
 }
 
+bool FtpDataChannel::resetByPeer() const
+{
+    if (m_watchFd < 0)
+        return false;
+    int pending = 0;
+    socklen_t length = sizeof pending;
+    if (::getsockopt(m_watchFd, SOL_SOCKET, SO_ERROR, &pending, &length) == 0 && pending == ECONNRESET)
+        return true;
+    // Qt's read may have taken the error already; the state stays. A peer
+    // that closed in order leaves the socket waiting for our close.
+    tcp_info info {};
+    length = sizeof info;
+    return ::getsockopt(m_watchFd, IPPROTO_TCP, TCP_INFO, &info, &length) == 0
+        && info.tcpi_state == TCP_CLOSE;
+}
+
+void FtpDataChannel::closeWatch()
+{
+    if (m_watchFd >= 0) {
+        ::close(m_watchFd);
+        m_watchFd = -1;
+    }
+}
+
 void FtpDataChannel::finish()
 {
+    closeWatch();
     m_finished = true;
     emit finished();
 }
@@ -262,6 +304,7 @@ void FtpDataChannel::fail(int code, const QString& text)
     m_failed = true;
     if (m_socket)
         m_socket->abort();
+    closeWatch();
     emit failed(code, text);
 }
 
@@ -274,6 +317,7 @@ void FtpDataChannel::abort()
     }
     if (m_server)
         m_server->close();
+    closeWatch();
 }
 
 } // namespace ftp

@@ -25,7 +25,8 @@ public:
     ~FtpDataChannel() override;
 
     // Where received bytes go; set before connecting. ASCII turns CR LF into LF.
-    void setSink(QIODevice* sink, bool ascii);
+    // name: what the sink is, for messages ("the listing").
+    void setSink(QIODevice* sink, bool ascii, const QString& name = QStringLiteral("the local file"));
 
     // Passive: connect to the server's data port, through the proxy or the
     // SOCKS 4 firewall when one is given.
@@ -61,6 +62,8 @@ private:
     void onNewConnection();
     void pump();
     void fail(int code, const QString& text);
+    bool resetByPeer() const;
+    void closeWatch();
     void finish();
     bool writeToSink(const char* data, qint64 size);
 
@@ -69,6 +72,10 @@ private:
     Socks4Handshake* m_socks4 = nullptr;
     QHostAddress m_expectedPeer;
     QPointer<QIODevice> m_sink;
+    QString m_sinkName;
+    // A second descriptor of a download's socket: it outlives Qt's, so that
+    // after the end the socket's state tells a reset from an orderly close.
+    int m_watchFd = -1;
     QPointer<QIODevice> m_source;
     bool m_asciiIn = false;
     bool m_asciiOut = false;

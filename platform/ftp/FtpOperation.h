@@ -53,7 +53,7 @@ public:
     virtual const FirewallSettings& firewall() const = 0;
     virtual QString& currentType() = 0; // the TYPE last agreed with the server
     virtual void setRemoteDirectory(const QString& path) = 0;
-    virtual void setListing(const QStringList& lines) = 0;
+    virtual void setListing(QByteArray bytes) = 0;
     virtual void reportProgress(qint64 bytes, bool final) = 0;
 };
 

@@ -40,7 +40,9 @@ FtpReplyReader::Status FtpReplyReader::nextLine(QString* line, bool* complete)
     const qsizetype lf = m_buffer.indexOf('\n', m_scanned);
     if (lf < 0) {
         m_scanned = m_buffer.size();
-        if (m_buffer.size() > maxLineBytes) {
+        // A CR waiting for its LF is part of the line end, not of the line:
+        // the count must not depend on where a read happened to stop.
+        if (m_buffer.size() - (m_buffer.endsWith('\r') ? 1 : 0) > maxLineBytes) {
             m_error = QStringLiteral("The server sent a reply line longer than %1 bytes.").arg(maxLineBytes);
             return Status::Error;
         }

@@ -29,7 +29,7 @@ int opcodeFor(TransferOperation::Kind kind)
 qint64 CappedBuffer::writeData(const char* data, qint64 size)
 {
     if (buffer().size() + size > m_limit) {
-        setErrorString(QStringLiteral("the listing is larger than %1 bytes").arg(m_limit));
+        setErrorString(QStringLiteral("The listing is larger than %1 bytes; it was not kept.").arg(m_limit));
         return -1;
     }
     return QBuffer::writeData(data, size);
@@ -80,21 +80,22 @@ Step TransferOperation::start(FtpDriver& driver)
         m_listing.setLimit(maxListingBytes);
         m_listing.open(QIODevice::WriteOnly);
         m_sink = &m_listing;
+        m_sinkName = QStringLiteral("the listing");
         break;
     case Kind::Get: {
         const QFileInfo info(m_local);
         if (info.exists() && !info.isFile()) {
-            m_plainTarget.setFileName(m_local);
-            if (!m_plainTarget.open(QIODevice::WriteOnly))
-                return fail(err::Refused,
-                    QStringLiteral("Cannot write \"%1\": %2").arg(m_local, m_plainTarget.errorString()));
-            m_sink = &m_plainTarget;
+            // Opening a pipe would wait for a reader, and a folder or device
+            // cannot be replaced by the download: only a file or a new name.
+            return fail(
+                err::Refused, QStringLiteral("Cannot write \"%1\": it is not a regular file.").arg(m_local));
         } else {
             // The partial file sits next to the target, so the final rename
             // stays on one file system and replaces the target in one step.
+            // Its name is short whatever the target's (a name may use all
+            // 255 bytes the system allows).
             const QString part = info.absolutePath()
-                + QStringLiteral("/.%1.part-%2")
-                      .arg(info.fileName())
+                + QStringLiteral("/.qv%1.part")
                       .arg(QRandomGenerator::global()->generate(), 8, 16, QChar(u'0'));
             m_target.setFileName(part);
             const QFileDevice::Permissions mode = info.exists()
@@ -137,7 +138,7 @@ Step TransferOperation::askSize(FtpDriver& driver)
 Step TransferOperation::sendMode(FtpDriver& driver)
 {
     m_data = driver.newDataChannel();
-    m_data->setSink(m_sink, m_ascii && m_kind == Kind::Get);
+    m_data->setSink(m_sink, m_ascii && m_kind == Kind::Get, m_sinkName);
     m_state = State::AwaitMode;
     const QHostAddress peer = driver.controlPeer();
     bool v4 = false;
@@ -269,17 +270,9 @@ Step TransferOperation::complete(FtpDriver& driver)
     m_state = State::Done;
     switch (m_kind) {
     case Kind::List: {
-        QList<QByteArray> raw = m_listing.data().split('\n');
-        if (!raw.isEmpty() && raw.last().isEmpty())
-            raw.removeLast();
-        QStringList lines;
-        lines.reserve(raw.size());
-        for (QByteArray& line : raw) {
-            if (line.endsWith('\r'))
-                line.chop(1);
-            lines.append(QString::fromUtf8(line));
-        }
-        driver.setListing(lines);
+        QByteArray bytes = std::move(m_listing.buffer());
+        m_listing.close();
+        driver.setListing(std::move(bytes));
         break;
     }
     case Kind::Get:
@@ -296,13 +289,6 @@ Step TransferOperation::complete(FtpDriver& driver)
                        QFile::encodeName(m_local).constData())
                     != 0)
                 return fail(err::Refused, QStringLiteral("Cannot save \"%1\".").arg(m_local));
-        }
-        if (m_sink == &m_plainTarget) {
-            // Buffered bytes reach a device only now, and it may refuse them.
-            m_plainTarget.close();
-            if (m_plainTarget.error() != QFileDevice::NoError)
-                return fail(err::Refused,
-                    QStringLiteral("Cannot write \"%1\": %2").arg(m_local, m_plainTarget.errorString()));
         }
         driver.reportProgress(m_data->transferred(), true);
         break;

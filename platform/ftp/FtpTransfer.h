@@ -69,10 +69,10 @@ private:
     QString m_finalText;
     FtpDataChannel* m_data = nullptr;
     CappedBuffer m_listing;
-    QFile m_plainTarget; // a device such as /dev/null cannot be replaced
     QFile m_target; // the partial download, renamed onto the target when complete
     QFile m_source;
     QIODevice* m_sink = nullptr;
+    QString m_sinkName = QStringLiteral("the local file"); // for messages
 };
 
 std::unique_ptr<FtpOperation> makeList(const QString& argument);

@@ -65,6 +65,12 @@ public:
     // The encoding the last run wrote in (libtidy's name, such as "ascii").
     QByteArray outputEncoding() const { return m_outputEncoding; }
 
+    // Everything the members above report about the last run, as bytes and
+    // back, so that a run made by the worker process (platform/TidyWorker.h)
+    // reads here as if it had run in this object.
+    QByteArray saveRun() const;
+    bool restoreRun(const QByteArray& bytes);
+
 private:
     void clearRun();
     void buildComments(int inputLength, const QByteArray& inEncoding, const QByteArray& outEncoding);

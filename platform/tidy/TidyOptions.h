@@ -102,6 +102,11 @@ public:
     // file text that the tidy program reads.
     QString configText() const;
 
+    // The options as a run sees them (every libtidy value and the notes), as
+    // bytes for the worker process, and back into a fresh options object.
+    QByteArray snapshot() const;
+    bool restoreSnapshot(const QByteArray& bytes);
+
     // For the engine: the prototype document the runs copy their options from.
     TidyDocHandle prototype() const { return m_doc; }
 

@@ -7,6 +7,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -294,8 +295,7 @@ TEST(FtpClientFaults, ActiveModeTurnsAwayADataConnectionFromAnotherAddress)
 
 namespace {
 
-// A target that is not a plain file (a device, a pipe) is written in place;
-// a write that fails only when the file is closed must still fail the download.
+// A device is no file a download may replace or write into.
 TEST(FtpClientFaults, DownloadIntoADeviceThatRefusesTheBytesIsNoSuccess)
 {
     if (!QFileInfo::exists("/dev/full"))
@@ -310,6 +310,49 @@ TEST(FtpClientFaults, DownloadIntoADeviceThatRefusesTheBytesIsNoSuccess)
     EXPECT_EQ(d.codes(), Codes(12, 20601)) << d;
     s.client.PrintDir();
     EXPECT_EQ(s.rec.next().codes(), Codes(10, 0));
+}
+
+} // namespace
+
+namespace {
+
+// Opening a pipe for writing waits for a reader: a download into one would
+// hang the program. Only a regular file or a new name is taken.
+TEST(FtpClientFaults, DownloadIntoAPipeIsRefusedAtOnce)
+{
+    Session s;
+    ASSERT_TRUE(s.login());
+    ASSERT_TRUE(writeFile(s.server.rootPath("small.htm"), "<p>a small page</p>"));
+    const QString pipe = s.local.filePath("pipe.htm");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    s.client.setSourceFile("small.htm");
+    s.client.setTargetFile(pipe);
+    s.client.GetFile();
+    const Done d = s.rec.next(5000);
+    EXPECT_EQ(d.codes(), Codes(12, 20601)) << d;
+    EXPECT_TRUE(d.text.contains("not a regular file")) << d;
+    s.client.PrintDir();
+    EXPECT_EQ(s.rec.next().codes(), Codes(10, 0));
+}
+
+// The partial download's name must not grow with the target's: a name may
+// use all 255 bytes the system allows.
+TEST(FtpClientFaults, FileWithTheLongestNamesDownloads)
+{
+    Session s;
+    ASSERT_TRUE(s.login());
+    for (int length : { 249, 255 }) {
+        SCOPED_TRACE(length);
+        const QString name = QString(length - 4, QLatin1Char('n')) + ".htm";
+        ASSERT_TRUE(writeFile(s.server.rootPath(name), "<p>long</p>"));
+        s.client.setSourceFile(name);
+        s.client.setTargetFile(s.local.filePath(name));
+        s.client.GetFile();
+        const Done d = s.rec.next();
+        EXPECT_EQ(d.codes(), Codes(12, 0)) << d;
+        EXPECT_EQ(readAll(s.local.filePath(name)), QByteArray("<p>long</p>"));
+    }
+    EXPECT_EQ(QDir(s.local.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
 } // namespace

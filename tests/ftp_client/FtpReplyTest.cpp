@@ -72,6 +72,22 @@ TEST(FtpReplyReader, DistrustedPeerInputEndsInAnError)
         EXPECT_TRUE(readAllReplies({ bytes }).error) << what;
 }
 
+TEST(FtpReplyReader, LineOfTheLongestLengthIsTakenWhereverTheReadsEnd)
+{
+    const QByteArray line = "200 " + QByteArray(FtpReplyReader::maxLineBytes - 4, 'x');
+    const QByteArray whole = line + "\r\n";
+    // Every place a read can end near the line's end, the CR and LF included.
+    for (qsizetype cut = whole.size() - 3; cut < whole.size(); ++cut) {
+        SCOPED_TRACE(cut);
+        const Parsed p = readAllReplies({ whole.left(cut), whole.mid(cut) });
+        ASSERT_FALSE(p.error);
+        ASSERT_EQ(p.replies.size(), 1u);
+        EXPECT_EQ(p.replies[0].lines.first().size(), FtpReplyReader::maxLineBytes);
+    }
+    EXPECT_TRUE(readAllReplies({ line + "x\r", "\n" }).error) << "one byte more is refused";
+    EXPECT_TRUE(readAllReplies({ line + "x\r\n" }).error);
+}
+
 TEST(FtpReplyParsing, PassivePortAndPrintedPathAreReadFromReplies)
 {
     EXPECT_EQ(ftp::passivePort({ 227, { "227 Entering Passive Mode (10,1,2,3,195,80)." } }),

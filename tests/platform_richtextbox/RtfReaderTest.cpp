@@ -62,6 +62,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, RtfReaderColourPasses,
         ColouredCase {
             "inserted piece has no paragraph mark", piece(cf(1) + "<HR>"), "<HR>", { { 0, kBlue } } },
         ColouredCase { "empty document", document(""), "", {} },
+        ColouredCase { "break spelled as a character is a paragraph mark and keeps the colours in place",
+            document("a\\u13?b" + cf(1) + "<P>" + cf(0) + "c\\'0ad\\u8232?e"), "a\nb<P>c\nd\ne",
+            { { 0, kBlack }, { 3, kBlue }, { 6, kBlack } } },
         ColouredCase { "colour index beyond the table is the box's own colour", document(cf(9) + "x"), "x",
             { { 0, Rtf::AutoColour } } }),
     [](const ::testing::TestParamInfo<ColouredCase>& info) { return "case" + std::to_string(info.index); });

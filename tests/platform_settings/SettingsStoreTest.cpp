@@ -216,6 +216,11 @@ TEST_F(SettingsStoreTest, ValuesAndKeysRoundTripExactlyThroughTheFile)
         { QStringLiteral(" key=with [odd] ;parts\\ "), QStringLiteral("v") },
         { QStringLiteral("[looks like a section]"), QStringLiteral("v2") },
         { QStringLiteral(";semicolon key"), QStringLiteral("v3") },
+        { QStringLiteral("byte-order mark first"), QStringLiteral("\uFEFF<p>page</p>") },
+        { QStringLiteral("\uFEFFkey with a byte-order mark"), QStringLiteral("\uFEFF") },
+        { QStringLiteral("lone surrogates"),
+            QString(QChar(0xD800)) + "a" + QChar(0xDFFF) + QChar(0xDC00) + QChar(0xD83D) + "%u0041" },
+        { QString(QChar(0xDBFF)) + "key", QString("end") + QChar(0xD800) },
     };
     {
         SettingsStore store(path());
@@ -223,8 +228,14 @@ TEST_F(SettingsStoreTest, ValuesAndKeysRoundTripExactlyThroughTheFile)
             ASSERT_TRUE(store.setValue(App, QStringLiteral("Round [trip]=;"), key, value))
                 << key.toStdString();
     }
+    const QString oddSection = QStringLiteral("\uFEFFSection") + QChar(0xDC01);
+    {
+        SettingsStore store(path());
+        ASSERT_TRUE(store.setValue(App, oddSection, QStringLiteral("k"), QStringLiteral("v")));
+    }
     SettingsStore reopened(path());
     EXPECT_TRUE(reopened.loadProblem().isEmpty()) << reopened.loadProblem().toStdString();
+    EXPECT_EQ(reopened.value(App, oddSection, QStringLiteral("k")), std::optional<QString>("v"));
     const SettingPairs pairs = reopened.allValues(App, QStringLiteral("Round [trip]=;")).pairs;
     ASSERT_EQ(cases.size(), pairs.size());
     for (qsizetype i = 0; i < cases.size(); ++i) {

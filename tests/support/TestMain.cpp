@@ -4,14 +4,14 @@
 // config, data and runtime folders, so the settings store, the single-instance
 // lock and anything written under the user's folders never touch the real
 // user's files or leak from one test into the next.
-#include <gtest/gtest.h>
+#include "platform/tidy/TidyWorker.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
@@ -23,7 +23,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const QByteArray root = home.path().toLocal8Bit();
-    for (const char* sub : {"config", "data", "runtime", "cache"})
+    for (const char* sub : { "config", "data", "runtime", "cache" })
         QDir(home.path()).mkpath(QString::fromLatin1(sub));
     setenv("XDG_CONFIG_HOME", (root + "/config").constData(), 1);
     setenv("XDG_DATA_HOME", (root + "/data").constData(), 1);
@@ -38,5 +38,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
     QApplication::setOrganizationName(QStringLiteral("Quorvel"));
+    TidyWorker::setProgram(QStringLiteral(QUORVEL_TIDY_WORKER));
     return RUN_ALL_TESTS();
 }

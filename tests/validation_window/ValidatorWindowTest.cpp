@@ -40,6 +40,15 @@ const QString kWarningCorrected
 const QString kErrorPage = QStringLiteral("<!DOCTYPE html>\r\n<title>t</title>\r\n<p><gadget>x</gadget> "
                                           "<wibble>y</wibble> <img src=\"a.png\"></p>\r\n");
 
+// Elements opened one inside the other, in lines the editing box lays out quickly.
+QString nestedPage(const char* open, int depth)
+{
+    QStringList lines;
+    for (int done = 0; done < depth; done += 500)
+        lines << QString::fromLatin1(open).repeated(qMin(500, depth - done));
+    return lines.join(QStringLiteral("\r\n"));
+}
+
 class ValidatorWindow : public EditorFixture {
 protected:
     void SetUp() override
@@ -60,6 +69,12 @@ protected:
         ASSERT_TRUE(button->isEnabled()) << button->objectName().toStdString();
         QTest::mouseClick(button, Qt::LeftButton);
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // Validate and wait for the worker to answer.
+    void validate()
+    {
+        click(m_window->cmdValidate);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !m_window->isRunning(); }, 60000));
     }
     QStringList listed() const
     {
@@ -115,7 +130,7 @@ TEST_F(ValidatorWindow, EmptyDocumentIsRefusedAndNothingChanges)
     m_box->setText(QString());
     dialogs.answerMessage(
         Dialogs::Answer::OK, "There is nothing in the current\r\neditor window to validate!");
-    click(m_window->cmdValidate);
+    validate();
     EXPECT_TRUE(m_window->cmdValidate->isEnabled());
     EXPECT_FALSE(m_window->cmdreplaceToEdit->isEnabled());
     EXPECT_TEXT(m_window->rtfComment->Text(), "");
@@ -124,7 +139,7 @@ TEST_F(ValidatorWindow, EmptyDocumentIsRefusedAndNothingChanges)
 TEST_F(ValidatorWindow, RunShowsReportCountsMessagesAndTheCorrectedText)
 {
     m_box->setText(kWarningPage);
-    click(m_window->cmdValidate);
+    validate();
     EXPECT_TEXT(m_window->valstring, kWarningPage);
     EXPECT_TEXT(m_window->lblErrors->text(), "0 errors found in file");
     EXPECT_TEXT(m_window->lblWarnings->text(), "1 warning found in file");
@@ -146,7 +161,7 @@ TEST_F(ValidatorWindow, RunShowsReportCountsMessagesAndTheCorrectedText)
 TEST_F(ValidatorWindow, ErrorsAreListedFirstThenWarningsEachInTheEnginesOrder)
 {
     m_box->setText(kErrorPage);
-    click(m_window->cmdValidate);
+    validate();
     EXPECT_TEXT(m_window->lblErrors->text(), "2 errors found in file");
     EXPECT_TEXT(m_window->lblWarnings->text(), "6 warnings found in file");
     const QStringList rows = listed();
@@ -162,7 +177,7 @@ TEST_F(ValidatorWindow, ErrorsOnlyNotesSuppressedWarningsAndLeavesTheWarningsLab
 {
     ASSERT_TRUE(TidyValidator->Options().set("ShowWarnings", false).ok);
     m_box->setText(kErrorPage);
-    click(m_window->cmdValidate);
+    validate();
     EXPECT_TEXT(
         m_window->lblErrors->text(), "2 errors found in file (Warnings have been suppressed in Preferences)");
     EXPECT_TEXT(m_window->lblWarnings->text(), "");
@@ -172,7 +187,7 @@ TEST_F(ValidatorWindow, ErrorsOnlyNotesSuppressedWarningsAndLeavesTheWarningsLab
 TEST_F(ValidatorWindow, ReturnResultsReplacesTheDocumentAndCloses)
 {
     m_box->setText(kWarningPage);
-    click(m_window->cmdValidate);
+    validate();
     click(m_window->cmdreplaceToEdit);
     EXPECT_TEXT(m_box->Text(), kWarningCorrected);
     EXPECT_EQ(m_box->SelStart(), 0);
@@ -184,7 +199,7 @@ TEST_F(ValidatorWindow, ReturnResultsReplacesTheDocumentAndCloses)
 TEST_F(ValidatorWindow, ReturnResultsWithoutCorrectedTextIsRefusedAndTheDocumentKept)
 {
     m_box->setText(kErrorPage);
-    click(m_window->cmdValidate);
+    validate();
     dialogs.answerMessageContaining(Dialogs::Answer::OK, "your document was left as it is");
     click(m_window->cmdreplaceToEdit);
     EXPECT_TEXT(m_box->Text(), kErrorPage);
@@ -197,7 +212,7 @@ TEST_F(ValidatorWindow, ReturnResultsGoesToTheValidatedDocumentNotTheActiveOne)
 {
     const int validated = ActiveDocument;
     m_box->setText(kWarningPage);
-    click(m_window->cmdValidate);
+    validate();
     // Something that will not be reused as an empty Untitled tab.
     ASSERT_TRUE(NewDocument());
     const int other = ActiveDocument;
@@ -214,7 +229,7 @@ TEST_F(ValidatorWindow, ReturnResultsToAClosedDocumentSaysSo)
 {
     const int validated = ActiveDocument;
     m_box->setText(kWarningPage);
-    click(m_window->cmdValidate);
+    validate();
     ASSERT_TRUE(NewDocument());
     const int other = ActiveDocument;
     EditorForm->txtEdit[other]->setText(QStringLiteral("<p>other</p>"));
@@ -234,7 +249,7 @@ TEST_F(ValidatorWindow, SavedPageAndLogAreByteForByte)
 {
     QTemporaryDir dir;
     m_box->setText(kWarningPage);
-    click(m_window->cmdValidate);
+    validate();
 
     dialogs.answerFile(dir.filePath("page.html"));
     click(m_window->cmdSaveAs);
@@ -258,7 +273,7 @@ TEST_F(ValidatorWindow, ErrorLogHoldsErrorsThenWarnings)
 {
     QTemporaryDir dir;
     m_box->setText(kErrorPage);
-    click(m_window->cmdValidate);
+    validate();
     dialogs.answerFile(dir.filePath("log.txt"));
     click(m_window->cmdSaveErrorFile);
     const QString expected = (TidyValidator->errors() + TidyValidator->warnings()).join("\r\n") + "\r\n";
@@ -270,7 +285,7 @@ TEST_F(ValidatorWindow, SaveIntoAMissingFolderSaysPathNotFound)
 {
     QTemporaryDir dir;
     m_box->setText(kWarningPage);
-    click(m_window->cmdValidate);
+    validate();
     const QString path = dir.filePath("gone/validated.html");
     dialogs.answerFile(path);
     dialogs.answerMessage(Dialogs::Answer::OK,
@@ -284,7 +299,7 @@ TEST_F(ValidatorWindow, SaveIntoAMissingFolderSaysPathNotFound)
 TEST_F(ValidatorWindow, DiscardResultsGoesBackToReady)
 {
     m_box->setText(kWarningPage);
-    click(m_window->cmdValidate);
+    validate();
     click(m_window->cmdReset);
     EXPECT_TRUE(m_window->cmdValidate->isEnabled());
     EXPECT_FALSE(m_window->cmdreplaceToEdit->isEnabled());
@@ -321,10 +336,60 @@ TEST_F(ValidatorWindow, EngineFailureReadsAsAConfigurationErrorAndKeepsTheState)
         "An error has occured!\r\nIt most likely is a Configuration File Error!\r\n"
         "Please review your Config File for errors\r\nand try to validate your file again!\r\n"
         "You will need to restart the validator!");
-    click(m_window->cmdValidate);
+    validate();
     EXPECT_TRUE(m_window->cmdValidate->isEnabled());
     EXPECT_FALSE(m_window->cmdreplaceToEdit->isEnabled());
     EXPECT_TEXT(m_window->rtfRepaired->Text(), "");
+}
+
+TEST_F(ValidatorWindow, PageThatCrashesTheEngineLeavesTheEditorAndTheDocument)
+{
+    // libtidy recurses once per open element; this overflows its stack.
+    const QString page = nestedPage("<u><i>", 70000);
+    m_box->setText(page);
+    WorkText = QStringLiteral("before");
+    dialogs.answerMessageContaining(Dialogs::Answer::OK, "HTML Tidy stopped unexpectedly");
+    validate();
+    EXPECT_EQ(m_box->Text(), page);
+    EXPECT_TEXT(WorkText, "before");
+    EXPECT_TRUE(m_window->isVisible());
+    EXPECT_TRUE(m_window->cmdValidate->isEnabled()) << "another run may be tried";
+    EXPECT_FALSE(m_window->cmdreplaceToEdit->isEnabled());
+    EXPECT_TRUE(m_window->rtfComment->Text().contains("The document was left as it is."));
+
+    // The next page runs as ever.
+    m_box->setText(kWarningPage);
+    validate();
+    EXPECT_TEXT(m_window->rtfRepaired->Text(), kWarningCorrected);
+}
+
+TEST_F(ValidatorWindow, CancelEndsASlowRunAtOnceAndKeepsTheWindow)
+{
+    // Nested inline elements take libtidy minutes at this depth.
+    const QString page = nestedPage("<b>", 60000);
+    m_box->setText(page);
+    click(m_window->cmdValidate);
+    ASSERT_TRUE(m_window->isRunning());
+    QTest::qWait(200);
+    EXPECT_TRUE(m_window->isRunning());
+    EXPECT_FALSE(m_window->cmdValidate->isEnabled());
+    EXPECT_TRUE(m_window->rtfComment->Text().contains("Press Cancel to stop it"));
+
+    click(m_window->cmdCancel);
+    EXPECT_FALSE(m_window->isRunning()) << "the worker is ended, not waited for";
+    EXPECT_TRUE(m_window->isVisible()) << "Cancel during a run stops the run, not the window";
+    EXPECT_TRUE(m_window->cmdValidate->isEnabled());
+    EXPECT_TEXT(
+        m_window->rtfComment->Text(), "The validation was cancelled. The document was left as it is.");
+    EXPECT_EQ(m_box->Text(), page);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    // Closing the window in the middle of a run ends the run too.
+    click(m_window->cmdValidate);
+    ASSERT_TRUE(m_window->isRunning());
+    m_window->close();
+    EXPECT_FALSE(m_window->isRunning());
+    EXPECT_EQ(m_box->Text(), page);
 }
 
 TEST(ValidatorOpener, ToolsMenuOpensOneModelessWindowWithoutOwner)
