@@ -5,6 +5,8 @@
 #include "core/StatusLine.h"
 #include "core/Undo.h"
 #include "editor/EditorWindow.h"
+#include "editor/EditMenu.h"
+#include "platform/VbColor.h"
 #include "platform/editbox/RichTextBox.h"
 #include "platform/editbox/VbKeys.h"
 
@@ -232,7 +234,7 @@ void KeyUp(int& keyCode, int)
 void KeyPress(int&)
 {
     if (RichTextBox* box = activeDocumentBox())
-        box->setSelColor(TextColor.toInt());
+        box->setSelColor(VbColor::numberFromText(TextColor));
 }
 
 void MouseDown(int button, int, int, int)

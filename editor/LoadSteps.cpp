@@ -15,6 +15,7 @@
 #include "editor/Toolbars.h"
 #include "platform/StatusBar.h"
 #include "platform/TabControls.h"
+#include "platform/VbColor.h"
 #include "platform/editbox/RichTextBox.h"
 
 #include <QAction>
@@ -39,7 +40,7 @@ namespace {
 
 QString config(const char* key)
 {
-    return GetSetting(kSettingsApp, kConfigSection, QString::fromLatin1(key));
+    return configValue(QString::fromLatin1(key));
 }
 
 // How a stored check state reads as a boolean: "True"/"False" in any case,
@@ -106,7 +107,7 @@ void SetTabColors(EditorWindow& w)
         InactiveTabColor = QStringLiteral("7195111");
         ActiveTabColor = QStringLiteral("10612985");
     }
-    const int active = ActiveTabColor.toInt();
+    const int active = VbColor::numberFromText(ActiveTabColor);
     w.picTabBox[0]->setBackColor(active);
     QFrame* area = w.picTabContainer[0];
     QPalette pal = area->palette();
@@ -154,7 +155,7 @@ void PlaceIndentSettings(EditorWindow&)
 
 void PrepareTemplateBox(EditorWindow& w)
 {
-    w.txtEdit[0]->setBackColor(EditorBackColor.toInt());
+    w.txtEdit[0]->setBackColor(VbColor::numberFromText(EditorBackColor));
     BuildColorTable();
 }
 

@@ -1,16 +1,17 @@
 #include "editor/Shutdown.h"
 
 #include "core/CoreHooks.h"
-#include "core/SaveDocument.h"
-#include "editor/FileMenu.h"
 #include "core/DocumentSlots.h"
-#include "editor/EditorWindow.h"
 #include "core/Globals.h"
+#include "core/SaveDocument.h"
+#include "core/Settings.h"
+#include "core/WindowRegistry.h"
+#include "editor/EditorWindow.h"
+#include "editor/FileMenu.h"
 #include "editor/Layout.h"
 #include "editor/PaneLists.h"
-#include "core/Settings.h"
+#include "kit/FormNames.h"
 #include "platform/TabControls.h"
-#include "core/WindowRegistry.h"
 #include "platform/editbox/RichTextBox.h"
 
 #include <QCloseEvent>
@@ -59,47 +60,46 @@ void deletePreviewCopy(const EditorWindow& w)
 const QStringList& unloadOrder()
 {
     static const QStringList order = {
-        "frmAbout",
-        "frmAnchor",
-        "frmAttr",
-        "frmBody",
-        "frmBrowse",
-        "frmComment",
-        "frmDateTime",
-        "frmEmail",
-        "frmExtFind",
-        "frmFind",
-        "frmFont",
-        "frmFontList",
-        "frmForms",
-        "frmFrame",
-        "frmFtpAttr",
-        "frmFtpCommands",
-        "frmFtpFirewall",
-        "frmFtpInput",
-        "frmFtpMain",
-        "frmFtpRename",
-        "frmFtpSetup",
-        "frmGroup",
-        "frmHR",
-        "frmList",
-        "frmLog",
-        "frmMeta",
-        "frmMsgBox",
-        "frmMsgBox2",
-        "frmQImage",
-        "frmQTable",
-        "frmRename",
-        "frmScript",
-        "frmSettings",
-        "frmSpecChar",
-        "frmStyClass",
-        "frmStyles",
-        "frmStyLink",
-        "frmTable",
-        "frmTag",
-        "frmElementEditor",
-        "frmUserDef",
+        Forms::frmAbout,
+        Forms::frmAnchor,
+        Forms::frmAttr,
+        Forms::frmBody,
+        Forms::frmBrowse,
+        Forms::frmComment,
+        Forms::frmDateTime,
+        Forms::frmEmail,
+        Forms::frmExtFind,
+        Forms::frmFind,
+        Forms::frmFont,
+        Forms::frmFontList,
+        Forms::frmForms,
+        Forms::frmFrame,
+        Forms::frmFtpAttr,
+        Forms::frmFtpCommands,
+        Forms::frmFtpFirewall,
+        Forms::frmFtpInput,
+        Forms::frmFtpMain,
+        Forms::frmFtpRename,
+        Forms::frmFtpSetup,
+        Forms::frmGroup,
+        Forms::frmHR,
+        Forms::frmList,
+        Forms::frmLog,
+        Forms::frmMeta,
+        Forms::frmMsgBox,
+        Forms::frmMsgBox2,
+        Forms::frmQImage,
+        Forms::frmQTable,
+        Forms::frmRename,
+        Forms::frmScript,
+        Forms::frmSettings,
+        Forms::frmSpecChar,
+        Forms::frmStyClass,
+        Forms::frmStyles,
+        Forms::frmStyLink,
+        Forms::frmTable,
+        Forms::frmElementEditor,
+        Forms::frmUserDef,
     };
     return order;
 }
@@ -122,8 +122,8 @@ void onCloseRequest(EditorWindow& w, QCloseEvent* event)
     record(QStringLiteral("StoreFilePane"));
     {
         SettingsStore::Batch batch;
-        SaveSettingValue(kConfigSection, kSettingsApp, QStringLiteral("txtDrive"), w.PaneDrive);
-        SaveSettingValue(kConfigSection, kSettingsApp, QStringLiteral("txtDir"), w.PaneFolder);
+        saveConfig(QStringLiteral("txtDrive"), w.PaneDrive);
+        saveConfig(QStringLiteral("txtDir"), w.PaneFolder);
     }
     record(QStringLiteral("StoreWindowPlace"));
     Layout::storePlace(w);

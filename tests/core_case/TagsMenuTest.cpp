@@ -6,6 +6,7 @@
 #include "core/Undo.h"
 #include "core/WindowRegistry.h"
 #include "editor/EditorWindow.h"
+#include "editor/Startup.h"
 #include "platform/editbox/RichTextBox.h"
 #include "testkit/EditorFixture.h"
 
@@ -49,10 +50,10 @@ TEST(TagsMenuText, EveryItemWithAndWithoutASelectionInBothCases)
 {
     for (const Row& row : kRows) {
         EXPECT_EQ(tagsItemText(row.index, QStringLiteral("word"), kUpper),
-            (TagsItemText { QLatin1String(row.upperWord), row.caretBack }))
+            (GeneratedText { QLatin1String(row.upperWord), row.caretBack }))
             << row.index;
         EXPECT_EQ(tagsItemText(row.index, QString(), kLower),
-            (TagsItemText { QLatin1String(row.lowerEmpty), row.caretBack }))
+            (GeneratedText { QLatin1String(row.lowerEmpty), row.caretBack }))
             << row.index;
     }
 }
