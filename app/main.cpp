@@ -7,7 +7,6 @@
 #include "editor/frmSplash.h"
 
 #include <QApplication>
-
 #include <cstdio>
 
 int main(int argc, char** argv)

@@ -28,5 +28,5 @@ bool readPage(const QString& path, QString& text);
 
 #define QUORVEL_BENCH_CAT2(a, b) a##b
 #define QUORVEL_BENCH_CAT(a, b) QUORVEL_BENCH_CAT2(a, b)
-#define QUORVEL_BENCH(name, usage, fn) \
+#define QUORVEL_BENCH(name, usage, fn)                                                                       \
     static ::bench::Registration QUORVEL_BENCH_CAT(s_benchReg_, __LINE__)(name, usage, fn)

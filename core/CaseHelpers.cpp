@@ -34,7 +34,7 @@ QChar lowerChar(QChar c)
 
 CaseSettings CaseSettings::current()
 {
-    return CaseSettings{ElementsUpper, AttributesLower};
+    return CaseSettings { ElementsUpper, AttributesLower };
 }
 
 QString upperLetters(const QString& text)

@@ -7,7 +7,7 @@
 
 // The two marks of Options > Tag Settings, as pure generators take them.
 struct CaseSettings {
-    bool elementsUpper = true;   // "Elements &UpperCase" checked: element pieces as written
+    bool elementsUpper = true; // "Elements &UpperCase" checked: element pieces as written
     bool attributesLower = true; // "Attributes L&owerCase" checked: attribute pieces as written
 
     // The marks as the menus have set them right now (ElementsUpper, AttributesLower).

@@ -32,7 +32,6 @@ QString shortenedCaption(
     return text;
 }
 
-
 void shortenDocumentCaption(int slot)
 {
     TabCaption* label = Shell ? Shell->tabCaption[slot] : nullptr;

@@ -55,13 +55,14 @@ QString fileNameOf(const QString& path)
 
 void showLimitMessage(EditorShell& w)
 {
-    Dialogs::MsgBox(tabLimitMessage(), Dialogs::Buttons::OK, Dialogs::Icon::Exclamation, QString(), 0, w.shellWindow());
+    Dialogs::MsgBox(
+        tabLimitMessage(), Dialogs::Buttons::OK, Dialogs::Icon::Exclamation, QString(), 0, w.shellWindow());
 }
 
 void showReadFailure(EditorShell& w, const QString& path)
 {
-    Dialogs::MsgBox(
-        openFailureMessage(path), Dialogs::Buttons::OK, Dialogs::Icon::Critical, QString(), 0, w.shellWindow());
+    Dialogs::MsgBox(openFailureMessage(path), Dialogs::Buttons::OK, Dialogs::Icon::Critical, QString(), 0,
+        w.shellWindow());
 }
 
 bool askOpenAsCopy(EditorShell& w, const QString& path)
@@ -348,4 +349,3 @@ void OpenFilesDialog()
     if (Shell)
         Shell->CMDialog1->FileName.clear();
 }
-

@@ -4,8 +4,8 @@
 #include "core/EditorShell.h"
 #include "core/Globals.h"
 #include "core/Undo.h"
-#include "platform/TabControls.h"
 #include "platform/BusyCursor.h"
+#include "platform/TabControls.h"
 #include "platform/VbColor.h"
 #include "platform/editbox/RichTextBox.h"
 

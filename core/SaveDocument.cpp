@@ -376,5 +376,3 @@ void setDocumentFileOps(FileOps* ops)
 {
     fileOpsOverride() = ops;
 }
-
-

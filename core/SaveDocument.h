@@ -58,5 +58,3 @@ void CloseDocument();
 // The system calls documents are written with (a seam: a test makes one step
 // fail, as a full disk fails only at the flush); nullptr restores the real ones.
 void setDocumentFileOps(FileOps* ops);
-
-

@@ -215,7 +215,8 @@ bool EditorWindow::NewDocument()
             continue;
         TabCaption* label = w->tabCaption[i];
         RichTextBox* edit = w->txtEdit[i];
-        if (edit && edit->Text().isEmpty() && label->Caption() == kUntitled && !DocumentSlot(i).isModified()) {
+        if (edit && edit->Text().isEmpty() && label->Caption() == kUntitled
+            && !DocumentSlot(i).isModified()) {
             ActiveDocument = i;
             ActivateDocument();
             return true;

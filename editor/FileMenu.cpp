@@ -1,20 +1,20 @@
 #include "editor/FileMenu.h"
 
+#include "core/CoreHooks.h"
 #include "core/DocumentSlots.h"
-#include "editor/EditorWindow.h"
 #include "core/Globals.h"
 #include "core/OpenDocument.h"
-#include "platform/StatusBar.h"
-#include "platform/TabControls.h"
-#include "core/CoreHooks.h"
 #include "core/SaveDocument.h"
 #include "core/Undo.h"
+#include "editor/EditorWindow.h"
 #include "editor/PaneLists.h"
+#include "editor/frmMsgBox.h"
+#include "platform/StatusBar.h"
+#include "platform/TabControls.h"
+#include "platform/editbox/RichTextBox.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include "editor/frmMsgBox.h"
-#include "platform/editbox/RichTextBox.h"
 
 namespace {
 
@@ -161,7 +161,6 @@ void OpenCommandLineFile(const QString& path)
     // user hears why it did not open rather than nothing.
     OpenDocumentDirect(absolute, absolute, QFileInfo(absolute).fileName());
 }
-
 
 void registerFileMenu()
 {

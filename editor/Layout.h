@@ -2,15 +2,14 @@
 // The main window's layout in twips (15 to the pixel): the resize rules, the
 // two panes at a splitter position, the splitter drag, the left pane's tabs,
 // and the window place kept between runs.
+#include "platform/Twips.h"
+
 #include <QRect>
 #include <QSize>
 #include <QString>
 
-#include "platform/Twips.h"
-
 class EditorWindow;
 class QWidget;
-
 
 namespace Layout {
 

@@ -1,8 +1,8 @@
 #include "editor/PaneLists.h"
 
-#include "editor/EditorWindow.h"
 #include "core/Globals.h"
 #include "core/OpenDocument.h"
+#include "editor/EditorWindow.h"
 #include "platform/editbox/RichTextBox.h"
 
 #include <QDir>

@@ -1,5 +1,3 @@
 #include "ftp/Register.h"
 
-void registerFtpWindows()
-{
-}
+void registerFtpWindows() { }

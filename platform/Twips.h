@@ -24,4 +24,3 @@ void setHeight(QWidget* w, int twips);
 void move(QWidget* w, int left, int top);
 void place(QWidget* w, int left, int top, int width, int height);
 } // namespace tw
-

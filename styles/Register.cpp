@@ -1,5 +1,3 @@
 #include "styles/Register.h"
 
-void registerStylesWindows()
-{
-}
+void registerStylesWindows() { }

@@ -1,8 +1,8 @@
 // Text, RTF and colours of RichTextBox, and how they follow the document's edits.
+#include "platform/VbColor.h"
 #include "platform/editbox/RichTextBox.h"
 #include "platform/editbox/RichTextBoxPrivate.h"
 #include "platform/editbox/RtfReader.h"
-#include "platform/VbColor.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QScrollBar>

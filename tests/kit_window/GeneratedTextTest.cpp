@@ -6,8 +6,8 @@
 #include "core/Undo.h"
 #include "editor/EditorWindow.h"
 #include "editor/Startup.h"
-#include "testkit/EditorTestWindow.h"
 #include "platform/editbox/RichTextBox.h"
+#include "testkit/EditorTestWindow.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "editor/EditorWindow.h"
 #include "core/Globals.h"
+#include "editor/EditorWindow.h"
 #include "kit/WindowHelpers.h"
 #include "scripts/ScriptControls.h"
 #include "scripts/frmScript.h"

@@ -1,6 +1,6 @@
 #include "core/Globals.h"
-#include "kit/WindowHelpers.h"
 #include "core/WindowRegistry.h"
+#include "kit/WindowHelpers.h"
 #include "wizards/Register.h"
 #include "wizards/frmTable.h"
 
