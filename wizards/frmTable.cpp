@@ -3,8 +3,8 @@
 #include "core/CaseHelpers.h"
 #include "core/Globals.h"
 #include "core/Render.h"
-#include "kit/WindowHelpers.h"
 #include "core/WindowRegistry.h"
+#include "kit/WindowHelpers.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -166,8 +166,7 @@ void frmTable::buildGrid()
 
     m_grid = new QWidget(m_gridFrame);
     m_grid->setObjectName(QStringLiteral("Picture1"));
-    m_grid->setGeometry(
-        m_gridFrame->frameWidth(), m_gridFrame->frameWidth(), tw::px(8000), tw::px(4000));
+    m_grid->setGeometry(m_gridFrame->frameWidth(), m_gridFrame->frameWidth(), tw::px(8000), tw::px(4000));
 
     for (int i = 0; i < int(m_cells.size()); ++i) {
         m_cells[i] = new QLineEdit(m_grid);
@@ -352,8 +351,7 @@ void frmTable::resizeEvent(QResizeEvent* event)
     const int border = m_gridFrame->frameWidth();
     const int needed = tw::px((kMaxRows - 1) * kRowPitch + kBoxHeight) + 2 * border;
     const int frameHeight = qMax(tw::px(tw::fromPx(height()) - kGridBelow), needed);
-    m_gridFrame->setGeometry(
-        tw::px(30), tw::px(kGridTop), tw::px(kGridFrameWidth), frameHeight);
+    m_gridFrame->setGeometry(tw::px(30), tw::px(kGridTop), tw::px(kGridFrameWidth), frameHeight);
     m_grid->setGeometry(border, border, tw::px(8000), tw::px(4000));
 }
 
