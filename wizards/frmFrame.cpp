@@ -19,8 +19,10 @@
 namespace {
 
 // Designed sizes, in twips.
-constexpr int kClientWidth = 6285;
-constexpr int kClientHeight = 5625;
+// The window was designed at 6285 x 5625 twips with its frame; this is what
+// stays inside a fixed single border and a caption.
+constexpr int kClientWidth = 6195;
+constexpr int kClientHeight = 5265;
 constexpr int kPanelLeft = 105;
 constexpr int kPanelTop = 60;
 constexpr int kPanelWidth = 6015;
@@ -302,7 +304,7 @@ void frmFrame::buildLastPanel()
         QStringLiteral(
             "The last step in creating your frames is defining their individual attributes.    When "
             "you're done, click Finish to insert the frame code into Quorvel's editor."),
-        480);
+        600);
     // The text stands a little higher here, above the preview.
     panel->findChild<QLabel*>()->move(tw::px(kTextLeft), tw::px(150));
 
@@ -335,21 +337,34 @@ void frmFrame::buildLastPanel()
     Check1->setObjectName(QStringLiteral("Check1"));
 
     // One line from the left, each caption as wide as its text in the font
-    // the window has.
-    const QFontMetrics metrics(Frame2->font());
-    auto textWidth = [&](const QString& s) { return tw::fromPx(metrics.horizontalAdvance(s)) + 60; };
+    // the window has; the Name box takes what is left, and the strip's font
+    // steps down when even a short box would not fit.
     const int top = 240;
     const int height = 345;
+    const int comboWidth = 1020;
+    const int minimumName = 1200;
+    QFont font = Frame2->font();
+    auto textWidth
+        = [&](const QString& s) { return tw::fromPx(QFontMetrics(font).horizontalAdvance(s)) + 60; };
+    auto fixedWidth = [&] {
+        return 150 + textWidth(nameLabel->text()) + 60 + 210 + textWidth(scrollLabel->text()) + 60
+            + comboWidth + 180 + textWidth(Check1->text()) + 300 + 90;
+    };
+    while (fixedWidth() + minimumName > stripWidth && font.pointSizeF() > 6)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    for (QWidget* w : Frame2->findChildren<QWidget*>())
+        w->setFont(font);
+    const int nameWidth = qMin(1905, stripWidth - fixedWidth());
     int left = 150;
     tw::place(nameLabel, left, top, textWidth(nameLabel->text()), height);
     left += textWidth(nameLabel->text()) + 60;
-    tw::place(Text3, left, top, 1905, height);
-    left += 1905 + 210;
+    tw::place(Text3, left, top, nameWidth, height);
+    left += nameWidth + 210;
     tw::place(scrollLabel, left, top, textWidth(scrollLabel->text()), height);
     left += textWidth(scrollLabel->text()) + 60;
-    tw::place(Combo1, left, top, 1020, height);
-    left += 1020 + 180;
-    tw::place(Check1, left, top, qMax(stripWidth - left - 60, 600), height);
+    tw::place(Combo1, left, top, comboWidth, height);
+    left += comboWidth + 180;
+    tw::place(Check1, left, top, stripWidth - left - 60, height);
 
     connect(Text3, &QLineEdit::textChanged, this, &frmFrame::renameSelected);
 }

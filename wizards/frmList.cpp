@@ -8,11 +8,13 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <algorithm>
 
 namespace {
 
@@ -94,7 +96,7 @@ void frmList::buildItems()
     for (int i = 0; i < kMaxItems; ++i) {
         txtList[i] = new QLineEdit(Picture1);
         txtList[i]->setObjectName(indexed("txtList", i));
-        tw::place(txtList[i], -30, -10 + kBoxPitch * i, kWindowWidth, kBoxHeight);
+        tw::place(txtList[i], -30, boxTop(i), kWindowWidth, kBoxHeight);
         txtList[i]->installEventFilter(this);
     }
 
@@ -177,6 +179,11 @@ void frmList::buildButtons()
     connect(ListCmdClear, &QPushButton::clicked, this, &frmList::ListCmdClear_Click);
 }
 
+int frmList::boxTop(int index)
+{
+    return -10 + kBoxPitch * index;
+}
+
 int frmList::itemCount() const
 {
     return qBound(1, vbValInt(txtRow->text()), kMaxItems);
@@ -224,7 +231,10 @@ void frmList::bringIntoView(const QLineEdit* box)
     // Tab can reach a box scrolled out of the window; the bar follows it.
     if (!VScroll1->isVisibleTo(this))
         return;
-    const int top = tw::top(box);
+    const int index = int(std::find(txtList.begin(), txtList.end(), box) - txtList.begin());
+    if (index >= kMaxItems)
+        return;
+    const int top = boxTop(index);
     const int value = VScroll1->value();
     if (top < value)
         VScroll1->setValue(qMax(0, top));
@@ -281,8 +291,13 @@ void frmList::ListCmdClear_Click()
 
 bool frmList::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusIn)
-        if (auto* box = qobject_cast<QLineEdit*>(watched))
-            bringIntoView(box);
+    if (event->type() == QEvent::FocusIn) {
+        // Only Tab moves the bar: the window coming back to the front, or a
+        // click into a box that shows, leaves the scrolled place alone.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+            if (auto* box = qobject_cast<QLineEdit*>(watched))
+                bringIntoView(box);
+    }
     return QDialog::eventFilter(watched, event);
 }

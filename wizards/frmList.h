@@ -29,6 +29,8 @@ public:
     ListOptions options() const;
     // The panel's top inside the visible window, in twips (minus the bar's value).
     int panelTop() const { return m_panelTop; }
+    // Where box i stands on the panel, in twips.
+    static int boxTop(int index);
 
     QGroupBox* ListFrameRows = nullptr;
     QLineEdit* txtRow = nullptr;
