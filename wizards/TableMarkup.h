@@ -2,6 +2,7 @@
 // The text of the table editor: an HTML table of one to three columns and one
 // to ten rows, built from the dialog's boxes exactly as the user typed them.
 #include "core/CaseHelpers.h"
+#include "core/GeneratedText.h"
 
 #include <QList>
 #include <QString>
@@ -21,12 +22,8 @@ struct TableOptions {
     QString cell(int row, int column) const;
 };
 
-struct GeneratedMarkup {
-    QString text;
-    // For InsertGeneratedText: how far the caret moves back from the end of
-    // the inserted text, in editing-box positions (a line break counts two).
-    int caretBackOffset = 0;
-};
+// The wizards' text with its caret offset, as the insertion service takes it.
+using GeneratedMarkup = GeneratedText;
 
 // Lines are separated by line feeds; only the last line ("</TABLE>") ends with
 // CR LF. Nothing is trimmed, checked or escaped. The caret goes right after

@@ -3,8 +3,9 @@
 #include "core/CaseHelpers.h"
 #include "core/Globals.h"
 #include "core/Render.h"
-#include "core/WindowRegistry.h"
+#include "kit/FormNames.h"
 #include "kit/WindowHelpers.h"
+#include "platform/FontFit.h"
 #include "wizards/FramePreview.h"
 
 #include <QCheckBox>
@@ -115,17 +116,14 @@ QLabel* plainLabel(QWidget* parent, const QString& text)
 // that does not fit its place at the window's font steps down until it does.
 void fitWrapped(QLabel* label)
 {
-    QFont font = label->font();
     const int width = label->width();
     const int height = label->height();
-    while (font.pointSizeF() > 6) {
-        const QRect needed = QFontMetrics(font).boundingRect(
-            QRect(0, 0, width, 10000), Qt::TextWordWrap | Qt::AlignLeft, label->text());
-        if (needed.height() <= height)
-            break;
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-    }
-    label->setFont(font);
+    label->setFont(fittedFont(label->font(), [&](const QFont& font) {
+        return QFontMetrics(font)
+                   .boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap | Qt::AlignLeft, label->text())
+                   .height()
+            <= height;
+    }));
 }
 
 } // namespace
@@ -135,7 +133,7 @@ frmFrame::frmFrame(QWidget* owner)
         Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
             | Qt::MSWindowsFixedSizeDialogHint)
 {
-    setObjectName(QStringLiteral("frmFrame"));
+    setObjectName(Forms::frmFrame);
     setWindowTitle(QStringLiteral("Quorvel Frame Editor"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);
@@ -161,7 +159,6 @@ frmFrame::frmFrame(QWidget* owner)
         const WindowPlace place = centredPlace(windowPlace(owner->window()), kClientWidth, kClientHeight);
         setWindowPlace(this, place, false);
     }
-    WindowRegistry::loaded(this);
 }
 
 QFrame* frmFrame::buildPanel(int index, const QString& text, int textHeight)
@@ -343,25 +340,25 @@ void frmFrame::buildLastPanel()
     const int height = 345;
     const int comboWidth = 1020;
     const int minimumName = 1200;
-    QFont font = Frame2->font();
-    auto textWidth
-        = [&](const QString& s) { return tw::fromPx(QFontMetrics(font).horizontalAdvance(s)) + 60; };
-    auto fixedWidth = [&] {
-        return 150 + textWidth(nameLabel->text()) + 60 + 210 + textWidth(scrollLabel->text()) + 60
-            + comboWidth + 180 + textWidth(Check1->text()) + 300 + 90;
+    auto textWidth = [](const QFont& font, const QString& s) {
+        return tw::fromPx(QFontMetrics(font).horizontalAdvance(s)) + 60;
     };
-    while (fixedWidth() + minimumName > stripWidth && font.pointSizeF() > 6)
-        font.setPointSizeF(font.pointSizeF() - 0.5);
+    auto fixedWidth = [&](const QFont& font) {
+        return 150 + textWidth(font, nameLabel->text()) + 60 + 210 + textWidth(font, scrollLabel->text()) + 60
+            + comboWidth + 180 + textWidth(font, Check1->text()) + 300 + 90;
+    };
+    const QFont font = fittedFont(
+        Frame2->font(), [&](const QFont& f) { return fixedWidth(f) + minimumName <= stripWidth; });
     for (QWidget* w : Frame2->findChildren<QWidget*>())
         w->setFont(font);
-    const int nameWidth = qMin(1905, stripWidth - fixedWidth());
+    const int nameWidth = qMin(1905, stripWidth - fixedWidth(font));
     int left = 150;
-    tw::place(nameLabel, left, top, textWidth(nameLabel->text()), height);
-    left += textWidth(nameLabel->text()) + 60;
+    tw::place(nameLabel, left, top, textWidth(font, nameLabel->text()), height);
+    left += textWidth(font, nameLabel->text()) + 60;
     tw::place(Text3, left, top, nameWidth, height);
     left += nameWidth + 210;
-    tw::place(scrollLabel, left, top, textWidth(scrollLabel->text()), height);
-    left += textWidth(scrollLabel->text()) + 60;
+    tw::place(scrollLabel, left, top, textWidth(font, scrollLabel->text()), height);
+    left += textWidth(font, scrollLabel->text()) + 60;
     tw::place(Combo1, left, top, comboWidth, height);
     left += comboWidth + 180;
     tw::place(Check1, left, top, stripWidth - left - 60, height);
@@ -577,10 +574,7 @@ FrameSetOptions frmFrame::options() const
 
 void frmFrame::cmdFinish_Click()
 {
-    const GeneratedMarkup markup = frameSetMarkup(options(), CaseSettings::current(), IndentString);
-    WorkText = markup.text;
-    CaretBackOffset = markup.caretBackOffset;
-    InsertGeneratedText();
+    InsertGeneratedText(frameSetMarkup(options(), CaseSettings::current(), IndentString));
     accept();
 }
 

@@ -3,7 +3,7 @@
 #include "core/CaseHelpers.h"
 #include "core/Globals.h"
 #include "core/Render.h"
-#include "core/WindowRegistry.h"
+#include "kit/FormNames.h"
 #include "kit/WindowHelpers.h"
 
 #include <QComboBox>
@@ -49,7 +49,7 @@ frmList::frmList(QWidget* owner)
         Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
             | Qt::MSWindowsFixedSizeDialogHint)
 {
-    setObjectName(QStringLiteral("frmList"));
+    setObjectName(Forms::frmList);
     setWindowTitle(QStringLiteral("Quorvel List Editor"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);
@@ -69,7 +69,6 @@ frmList::frmList(QWidget* owner)
     Combo2->setEnabled(false);
     Combo1->setCurrentIndex(0);
     Combo2->setCurrentIndex(0);
-    WindowRegistry::loaded(this);
 }
 
 void frmList::buildItems()
@@ -263,10 +262,7 @@ ListOptions frmList::options() const
 
 void frmList::ListCmdOK_Click()
 {
-    const GeneratedMarkup markup = listMarkup(options(), CaseSettings::current(), IndentString);
-    WorkText = markup.text;
-    CaretBackOffset = markup.caretBackOffset;
-    InsertGeneratedText();
+    InsertGeneratedText(listMarkup(options(), CaseSettings::current(), IndentString));
     accept();
 }
 

@@ -3,7 +3,7 @@
 #include "core/CaseHelpers.h"
 #include "core/Globals.h"
 #include "core/Render.h"
-#include "core/WindowRegistry.h"
+#include "kit/FormNames.h"
 #include "kit/WindowHelpers.h"
 #include "wizards/QuickTableMarkup.h"
 
@@ -28,7 +28,7 @@ constexpr int kFirstTop = 270;
 frmQTable::frmQTable(QWidget* owner)
     : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
-    setObjectName(QStringLiteral("frmQTable"));
+    setObjectName(Forms::frmQTable);
     setWindowTitle(QString());
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);
@@ -86,7 +86,6 @@ frmQTable::frmQTable(QWidget* owner)
         const WindowPlace place = centredPlace(windowPlace(owner->window()), kClientWidth, kClientHeight);
         setWindowPlace(this, place, false);
     }
-    WindowRegistry::loaded(this);
 }
 
 QFrame* frmQTable::squareAt(int row, int column) const
@@ -119,11 +118,8 @@ void frmQTable::writeTable(const QWidget* square)
     // that no move came before (keyboard-less pointers, a window opened under
     // the pointer) still finds the table it stands for.
     showSize(square);
-    const GeneratedMarkup markup
-        = quickTableMarkup(rowOf(square), columnOf(square), CaseSettings::current(), IndentString);
-    WorkText = markup.text;
-    CaretBackOffset = markup.caretBackOffset;
-    InsertGeneratedText();
+    InsertGeneratedText(
+        quickTableMarkup(rowOf(square), columnOf(square), CaseSettings::current(), IndentString));
     accept();
 }
 
