@@ -34,7 +34,12 @@ QChar lowerChar(QChar c)
 
 CaseSettings CaseSettings::current()
 {
-    return CaseSettings{ElementsUpper, AttributesLower};
+    return CaseSettings { ElementsUpper, AttributesLower };
+}
+
+QChar upperLetter(QChar c)
+{
+    return upperChar(c);
 }
 
 QString upperLetters(const QString& text)

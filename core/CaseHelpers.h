@@ -7,7 +7,7 @@
 
 // The two marks of Options > Tag Settings, as pure generators take them.
 struct CaseSettings {
-    bool elementsUpper = true;   // "Elements &UpperCase" checked: element pieces as written
+    bool elementsUpper = true; // "Elements &UpperCase" checked: element pieces as written
     bool attributesLower = true; // "Attributes L&owerCase" checked: attribute pieces as written
 
     // The marks as the menus have set them right now (ElementsUpper, AttributesLower).
@@ -17,6 +17,8 @@ struct CaseSettings {
 // Letter-only, length-preserving case mapping over ASCII and Latin-1 letters;
 // every other character is left as it is.
 QString upperLetters(const QString& text);
+// The same mapping for one character, for scans that fold as they go.
+QChar upperLetter(QChar c);
 QString lowerLetters(const QString& text);
 
 // Unchanged when elements are upper case, else lower-cased.

@@ -1,5 +1,3 @@
 #include "dialogs/Register.h"
 
-void registerDialogs()
-{
-}
+void registerDialogs() { }
