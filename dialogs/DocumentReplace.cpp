@@ -5,22 +5,13 @@
 #include "core/Render.h"
 #include "core/Rtf.h"
 #include "core/Undo.h"
+#include "dialogs/FindNext.h"
 #include "dialogs/FindReplace.h"
 #include "platform/editbox/RichTextBox.h"
 
 #include <QTextDocument>
 
 namespace {
-
-// The newest snapshot of a slot, level 0 (the text as opened) included.
-bool isNewestSnapshot(int slot, const QString& text)
-{
-    for (int level = UndoTables.depth(); level >= 0; --level) {
-        if (!UndoTables.isEmpty(slot, level))
-            return UndoTables.text(slot, level) == text;
-    }
-    return false;
-}
 
 // The box's change event must not take the caret of a half-done rewrite for
 // the user's.
@@ -47,8 +38,7 @@ int replaceAllInDocument(int slot, const QString& find, const QString& replaceme
     if (result.count == 0)
         return 0;
 
-    if (!isNewestSnapshot(slot, before))
-        PushUndoSnapshot(slot, before);
+    snapshotBeforeChange(slot, before, box->SelStart());
     std::optional<ColorCodingLevel> level = ColorLevel();
     // At None a document is plain text in the box's own colour.
     if (level == ColorCodingLevel::None)
