@@ -8,6 +8,8 @@
 #include "dialogs/frmFind.h"
 #include "dialogs/frmLog.h"
 #include "editor/EditorWindow.h"
+#include "kit/FormNames.h"
+#include "kit/WindowOpener.h"
 #include "platform/editbox/RichTextBox.h"
 
 #include <QCheckBox>
@@ -16,17 +18,7 @@
 
 namespace {
 
-template <typename Window> Window* openWindow(const QString& formName)
-{
-    if (auto* open = qobject_cast<Window*>(WindowRegistry::find(formName)))
-        return open;
-    auto* window = new Window(EditorForm);
-    WindowRegistry::loaded(window);
-    return window;
-}
-
-// What both find dialogs are opened with: the selection, or the last text
-// searched for.
+// What both find dialogs open with: the selection, or the last text searched for.
 QString openingFindText()
 {
     RichTextBox* box = activeDocumentBox();
@@ -34,47 +26,42 @@ QString openingFindText()
     return selected.isEmpty() ? FindText : selected;
 }
 
-void showWindow(QWidget* window)
+template <typename Window> Window* opened(const QString& formName)
 {
-    window->show();
-    window->raise();
-    window->activateWindow();
+    WindowRegistry::open(formName, WindowRegistry::ShowMode::Modeless);
+    return qobject_cast<Window*>(WindowRegistry::find(formName));
 }
 
 void openFind()
 {
     const QString text = openingFindText();
-    frmFind* window = openWindow<frmFind>(QStringLiteral("frmFind"));
-    window->txtFind->setText(text);
-    if (MatchCase != 0)
-        window->chkCase->setChecked(true);
-    NewSearch = true;
-    showWindow(window);
+    if (frmFind* window = opened<frmFind>(Forms::frmFind)) {
+        window->txtFind->setText(text);
+        if (MatchCase != 0)
+            window->chkCase->setChecked(true);
+        NewSearch = true;
+    }
 }
 
 void openExtFind()
 {
     const QString text = openingFindText();
-    frmExtFind* window = openWindow<frmExtFind>(QStringLiteral("frmExtFind"));
-    window->txtFind->setPlainText(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
-    if (MatchCase != 0)
-        window->chkCase->setChecked(true);
-    NewSearch = true;
-    showWindow(window);
+    if (frmExtFind* window = opened<frmExtFind>(Forms::frmExtFind)) {
+        window->txtFind->setPlainText(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+        if (MatchCase != 0)
+            window->chkCase->setChecked(true);
+        NewSearch = true;
+    }
 }
 
 } // namespace
 
 void registerDialogs()
 {
-    WindowRegistry::registerOpener(QStringLiteral("frmFind"), [](WindowRegistry::ShowMode) { openFind(); });
-    WindowRegistry::registerOpener(
-        QStringLiteral("frmExtFind"), [](WindowRegistry::ShowMode) { openExtFind(); });
-    WindowRegistry::registerOpener(QStringLiteral("frmLog"),
-        [](WindowRegistry::ShowMode) { showWindow(openWindow<frmLog>(QStringLiteral("frmLog"))); });
+    registerWindow<frmFind>(Forms::frmFind, WindowShape::SingleModeless);
+    registerWindow<frmExtFind>(Forms::frmExtFind, WindowShape::SingleModeless);
+    registerWindow<frmLog>(Forms::frmLog, WindowShape::SingleModeless);
     // Edit > "Find / Replace" (Ctrl+F) and "Advanced Find / Replace".
-    EditorWindow::setMenuHandler(QStringLiteral("mnuEditItem"), 6,
-        [] { WindowRegistry::open(QStringLiteral("frmFind"), WindowRegistry::ShowMode::Modeless); });
-    EditorWindow::setMenuHandler(QStringLiteral("mnuEditItem"), 7,
-        [] { WindowRegistry::open(QStringLiteral("frmExtFind"), WindowRegistry::ShowMode::Modeless); });
+    EditorWindow::setMenuHandler(QStringLiteral("mnuEditItem"), 6, &openFind);
+    EditorWindow::setMenuHandler(QStringLiteral("mnuEditItem"), 7, &openExtFind);
 }

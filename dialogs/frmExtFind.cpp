@@ -2,6 +2,9 @@
 
 #include "core/DocumentSlots.h"
 #include "core/EditorShell.h"
+#include "kit/Controls.h"
+#include "kit/FormNames.h"
+#include "kit/WindowHelpers.h"
 #include "core/Globals.h"
 #include "core/OpenDocument.h"
 #include "core/Render.h"
@@ -41,14 +44,6 @@
 
 namespace {
 
-const QString kFormName = QStringLiteral("frmExtFind");
-const QString kLogForm = QStringLiteral("frmLog");
-
-template <typename T> T* named(T* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
 
 void showMainWindow()
 {
@@ -118,7 +113,7 @@ QStringList runEntries(const QListWidget* list)
 
 frmLog* logWindow(bool create)
 {
-    if (auto* open = qobject_cast<frmLog*>(WindowRegistry::find(kLogForm)))
+    if (auto* open = qobject_cast<frmLog*>(WindowRegistry::find(Forms::frmLog)))
         return open;
     if (!create)
         return nullptr;
@@ -132,7 +127,7 @@ frmLog* logWindow(bool create)
 frmExtFind::frmExtFind(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
-    setObjectName(kFormName);
+    setObjectName(Forms::frmExtFind);
     setWindowTitle(QStringLiteral("Quorvel Advanced Find & Replace"));
     setModal(false);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -626,5 +621,4 @@ void frmExtFind::closeEvent(QCloseEvent* event)
             log->close();
     }
     event->accept();
-    QDialog::closeEvent(event);
 }

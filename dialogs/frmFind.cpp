@@ -2,6 +2,9 @@
 
 #include "core/DocumentSlots.h"
 #include "core/EditorShell.h"
+#include "kit/Controls.h"
+#include "kit/FormNames.h"
+#include "kit/WindowHelpers.h"
 #include "core/Globals.h"
 #include "core/Render.h"
 #include "core/Settings.h"
@@ -10,7 +13,6 @@
 #include "dialogs/DocumentReplace.h"
 #include "dialogs/FindNext.h"
 #include "dialogs/FindReplace.h"
-#include "kit/WindowHelpers.h"
 #include "platform/Dialogs.h"
 #include "platform/Twips.h"
 #include "platform/editbox/RichTextBox.h"
@@ -28,12 +30,6 @@ namespace {
 
 constexpr int kWidth = 5010;
 constexpr int kHeight = 1635;
-
-template <typename T> T* named(T* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
 
 void caretToStart()
 {
@@ -55,7 +51,7 @@ frmFind::frmFind(QWidget* owner)
     : QDialog(owner,
         Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
-    setObjectName(QStringLiteral("frmFind"));
+    setObjectName(Forms::frmFind);
     setWindowTitle(QStringLiteral("Find & Replace"));
     setModal(false);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -245,5 +241,4 @@ void frmFind::closeEvent(QCloseEvent* event)
         showMainWindow();
     }
     event->accept();
-    QDialog::closeEvent(event);
 }

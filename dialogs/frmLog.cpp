@@ -1,6 +1,9 @@
 #include "dialogs/frmLog.h"
 
 #include "core/EditorShell.h"
+#include "kit/Controls.h"
+#include "kit/FormNames.h"
+#include "kit/WindowHelpers.h"
 #include "core/Globals.h"
 #include "core/WindowRegistry.h"
 #include "dialogs/FindLog.h"
@@ -22,12 +25,6 @@
 
 namespace {
 
-template <typename T> T* named(T* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
-
 void showMainWindow()
 {
     if (QWidget* main = ownerWindow()) {
@@ -42,7 +39,7 @@ frmLog::frmLog(QWidget* owner)
     : QDialog(owner,
         Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
-    setObjectName(QStringLiteral("frmLog"));
+    setObjectName(Forms::frmLog);
     setWindowTitle(QStringLiteral("Quorvel Find & Replace Log"));
     setAttribute(Qt::WA_DeleteOnClose);
     txtLog = named(new QPlainTextEdit(this), QStringLiteral("txtLog"));
@@ -98,7 +95,7 @@ void frmLog::appendEntry(const QString& entry)
 void frmLog::cmdCloseFR_Click()
 {
     // The advanced dialog's own closing hands its texts over and stores "chkLog".
-    if (QWidget* advanced = WindowRegistry::find(QStringLiteral("frmExtFind")))
+    if (QWidget* advanced = WindowRegistry::find(Forms::frmExtFind))
         advanced->close();
     close();
     showMainWindow();
