@@ -2,9 +2,6 @@
 
 #include "core/DocumentSlots.h"
 #include "core/EditorShell.h"
-#include "kit/Controls.h"
-#include "kit/FormNames.h"
-#include "kit/WindowHelpers.h"
 #include "core/Globals.h"
 #include "core/OpenDocument.h"
 #include "core/Render.h"
@@ -16,6 +13,9 @@
 #include "dialogs/FindReplace.h"
 #include "dialogs/ReplaceInFiles.h"
 #include "dialogs/frmLog.h"
+#include "kit/Controls.h"
+#include "kit/FormNames.h"
+#include "kit/WindowHelpers.h"
 #include "platform/BusyCursor.h"
 #include "platform/CommonDialog.h"
 #include "platform/Dialogs.h"
@@ -43,7 +43,6 @@
 #include <memory>
 
 namespace {
-
 
 void showMainWindow()
 {
@@ -125,7 +124,7 @@ frmLog* logWindow(bool create)
 } // namespace
 
 frmExtFind::frmExtFind(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(Forms::frmExtFind);
     setWindowTitle(QStringLiteral("Quorvel Advanced Find & Replace"));
@@ -222,35 +221,41 @@ void frmExtFind::layOut()
     tw::place(txtReplace, 120, 1560, boxWidth, 810);
 
     const int frameLeft = 120 + boxWidth + 150;
-    const int frameWidth = fit(QStringLiteral("Replace in selected files"), 2700) + 480;
+    const int small = fit(QStringLiteral("Add Directory"), 1300);
+    QList<QPushButton*> rightButtons { cmdOK, cmdCancel, cmdLog, cmdClear };
+    int rightWidth = 0;
+    for (QPushButton* button : rightButtons)
+        rightWidth += fit(button->text(), 1000) + 90;
+    const int rowWidth = 120 + 2 * small + 90 + 300 + rightWidth + 120;
+    const int frameWidth = std::max(fit(QStringLiteral("Replace in selected files"), 2700) + 480,
+        std::max(0, rowWidth - frameLeft - 120));
+    const int width = frameLeft + frameWidth + 120;
+
     tw::place(Frame1, frameLeft, 120, frameWidth, 2250);
     tw::place(chkCase, 180, 360, frameWidth - 300, 300);
     tw::place(OptRepAll, 180, 840, 300, 300);
     tw::place(Label2, 480, 780, frameWidth - 600, 720);
     tw::place(OptRepSel, 180, 1650, frameWidth - 300, 300);
 
-    const int width = frameLeft + frameWidth + 120;
     tw::place(labFileList, 120, 2490, boxWidth, 255);
-    tw::place(lstFiles, 120, 2760, width - 240 - 480, 1800);
+    tw::place(lstFiles, 120, 2760, width - 240 - 540, 1800);
     tw::place(cmdFindFile, width - 120 - 420, 2760, 420, 420);
     tw::place(chkLog, 120, 4650, fit(chkLog->text(), 3000) + 300, 300);
 
     const int top = 5070;
-    const int small = fit(QStringLiteral("Add Directory"), 1300);
     int left = 120;
     for (QPushButton* button : { cmdDirectory, cmdRemove }) {
         tw::place(button, left, top, small, buttonHeight);
         left += small + 90;
     }
     int right = width - 120;
-    for (QPushButton* button : { cmdOK, cmdCancel, cmdLog, cmdClear }) {
+    for (QPushButton* button : rightButtons) {
         const int w = fit(button->text(), 1000);
         right -= w;
         tw::place(button, right, top, w, buttonHeight);
         right -= 90;
     }
-    const int minimumWidth = left + (width - 120 - right) + 120;
-    setFixedSize(tw::px(std::max(width, minimumWidth)), tw::px(top + buttonHeight + 150));
+    setFixedSize(tw::px(width), tw::px(top + buttonHeight + 150));
     if (QWidget* owner = parentWidget())
         move(owner->frameGeometry().center() - rect().center());
 }
@@ -456,8 +461,10 @@ void frmExtFind::cancelRun()
 void frmExtFind::addLogEntry(const QString& entry)
 {
     frmLog* log = logWindow(true);
-    if (chkLog->isChecked() && !log->isVisible())
+    if (chkLog->isChecked() && !log->isVisible()) {
         log->show();
+        log->raise();
+    }
     log->appendEntry(entry);
     FindReplaceLog = log->logText();
 }
@@ -517,7 +524,7 @@ void frmExtFind::processFile(const QString& path)
 
 void frmExtFind::cmdOK_Click()
 {
-    if (m_running || !Shell)
+    if (m_running || !Shell || txtFind->document()->isEmpty())
         return;
     ReplaceText = replaceText();
     FindText = findText();

@@ -2,9 +2,6 @@
 
 #include "core/DocumentSlots.h"
 #include "core/EditorShell.h"
-#include "kit/Controls.h"
-#include "kit/FormNames.h"
-#include "kit/WindowHelpers.h"
 #include "core/Globals.h"
 #include "core/Render.h"
 #include "core/Settings.h"
@@ -13,6 +10,9 @@
 #include "dialogs/DocumentReplace.h"
 #include "dialogs/FindNext.h"
 #include "dialogs/FindReplace.h"
+#include "kit/Controls.h"
+#include "kit/FormNames.h"
+#include "kit/WindowHelpers.h"
 #include "platform/Dialogs.h"
 #include "platform/Twips.h"
 #include "platform/editbox/RichTextBox.h"
@@ -49,7 +49,8 @@ void showMainWindow()
 
 frmFind::frmFind(QWidget* owner)
     : QDialog(owner,
-        Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+        Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+            | Qt::WindowCloseButtonHint)
 {
     setObjectName(Forms::frmFind);
     setWindowTitle(QStringLiteral("Find & Replace"));

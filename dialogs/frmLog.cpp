@@ -1,13 +1,13 @@
 #include "dialogs/frmLog.h"
 
 #include "core/EditorShell.h"
-#include "kit/Controls.h"
-#include "kit/FormNames.h"
-#include "kit/WindowHelpers.h"
 #include "core/Globals.h"
 #include "core/WindowRegistry.h"
 #include "dialogs/FindLog.h"
 #include "dialogs/FindReplace.h"
+#include "kit/Controls.h"
+#include "kit/FormNames.h"
+#include "kit/WindowHelpers.h"
 #include "platform/CommonDialog.h"
 #include "platform/Dialogs.h"
 #include "platform/TextFile.h"
@@ -37,7 +37,8 @@ void showMainWindow()
 
 frmLog::frmLog(QWidget* owner)
     : QDialog(owner,
-        Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+        Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+            | Qt::WindowCloseButtonHint)
 {
     setObjectName(Forms::frmLog);
     setWindowTitle(QStringLiteral("Quorvel Find & Replace Log"));

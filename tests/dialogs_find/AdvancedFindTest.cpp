@@ -1,6 +1,5 @@
 // The advanced find and replace over open documents and files on disk.
 #include "FindFixture.h"
-
 #include "core/DocumentFileInfo.h"
 #include "core/DocumentSlots.h"
 #include "core/Globals.h"
@@ -103,10 +102,15 @@ TEST_F(AdvancedFind, FilesOnDiskAreWrittenAsTheEditorWouldWriteThem)
         QByteArray bytes;
     };
     const Fixture fixtures[] = {
-        { "lf_nul_1252.htm", QByteArray("a cat\nA\0B \x93" "Cat\x94\n", 17) },
+        { "lf_nul_1252.htm",
+            QByteArray("a cat\nA\0B \x93"
+                       "Cat\x94\n",
+                17) },
         { "cr_only.htm", "one cat\rtwo CAT\rthree" },
         { "mixed.htm", "a cat\r\nb\nc cat\rd\r\n" },
-        { "bom.htm", "\xEF\xBB\xBF" "caf\xC3\xA9 cat\r\nCat \xC3\x9F\n" },
+        { "bom.htm",
+            "\xEF\xBB\xBF"
+            "caf\xC3\xA9 cat\r\nCat \xC3\x9F\n" },
         { "no_hit.htm", "nothing\r\nhere\n" },
     };
     const QString finds[] = { QStringLiteral("cat"), QStringLiteral("cat\nd"), QStringLiteral("zzz") };
@@ -130,7 +134,8 @@ TEST_F(AdvancedFind, FilesOnDiskAreWrittenAsTheEditorWouldWriteThem)
             }
         }
     }
-    EXPECT_EQ(readBytes(dir.filePath(QStringLiteral("disk_mixed.htm"))), QByteArray("a cat\r\nb\nc cat\rd\r\n"));
+    EXPECT_EQ(
+        readBytes(dir.filePath(QStringLiteral("disk_mixed.htm"))), QByteArray("a cat\r\nb\nc cat\rd\r\n"));
 }
 
 TEST_F(AdvancedFind, ChosenFilesOpenInTheEditorAreChangedThereAndNeverOnDisk)
@@ -171,12 +176,14 @@ TEST_F(AdvancedFind, UnreadableEntriesAreSkippedAndLoggedAndTheRestGoesOn)
     EXPECT_EQ(listed(ext).size(), 3) << "folders are left out; the FIFO is listed";
     ext->chkLog->setChecked(false);
     dialogs->answerMessageContaining(Dialogs::Answer::Yes, QStringLiteral("contine"));
-    dialogs->answerMessage(Dialogs::Answer::OK, QStringLiteral("Find and Replace completed, see Log for details."));
+    dialogs->answerMessage(
+        Dialogs::Answer::OK, QStringLiteral("Find and Replace completed, see Log for details."));
     QTest::mouseClick(ext->cmdOK, Qt::LeftButton);
     EXPECT_EQ(readBytes(good), QByteArray("dog"));
     EXPECT_EQ(readBytes(locked), QByteArray("cat"));
     const QString log = logText();
-    EXPECT_TRUE(log.contains(QStringLiteral("Search in ") + fifo + QStringLiteral(" skipped :"))) << qPrintable(log);
+    EXPECT_TRUE(log.contains(QStringLiteral("Search in ") + fifo + QStringLiteral(" skipped :")))
+        << qPrintable(log);
     EXPECT_TRUE(log.contains(QStringLiteral("not a regular file")));
     EXPECT_TRUE(log.contains(QStringLiteral("Search in ") + locked + QStringLiteral(" not saved :")));
     EXPECT_TRUE(ext->cmdLog->isEnabled());

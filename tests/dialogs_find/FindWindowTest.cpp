@@ -1,24 +1,23 @@
 // The Find & Replace dialog against a real document of an offscreen main window.
 #include "FindFixture.h"
-
 #include "core/DocumentSlots.h"
 #include "core/Globals.h"
+#include "core/Render.h"
+#include "core/Settings.h"
 #include "core/StatusLine.h"
+#include "core/Undo.h"
 #include "dialogs/FindReplace.h"
 #include "dialogs/frmFind.h"
 #include "editor/EditorWindow.h"
 #include "platform/editbox/RichTextBox.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QApplication>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
-#include "core/Render.h"
-#include "core/Settings.h"
-#include "core/Undo.h"
-#include <QAction>
 
 namespace {
 
@@ -139,10 +138,11 @@ TEST_F(FindTest, EscClosesHandingTheTextOverAndThePlaceIsKept)
 {
     frmFind* find = openFind();
     const QRect main = EditorForm->frameGeometry();
-    const QPoint expected = frmFind::defaultPlace(
-        QRect(main.x() * 15, main.y() * 15, main.width() * 15, main.height() * 15),
-        QSize(find->width() * 15, find->height() * 15));
-    EXPECT_NEAR(find->frameGeometry().y(), std::max(0, expected.y() / 15), 2) << "a third down the main window";
+    const QPoint expected
+        = frmFind::defaultPlace(QRect(main.x() * 15, main.y() * 15, main.width() * 15, main.height() * 15),
+            QSize(find->width() * 15, find->height() * 15));
+    EXPECT_NEAR(find->frameGeometry().y(), std::max(0, expected.y() / 15), 2)
+        << "a third down the main window";
     find->txtFind->setText(QStringLiteral("kept"));
     find->chkCase->setChecked(true);
     QPointer<frmFind> guard(find);
