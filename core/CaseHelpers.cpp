@@ -37,6 +37,11 @@ CaseSettings CaseSettings::current()
     return CaseSettings { ElementsUpper, AttributesLower };
 }
 
+QChar upperLetter(QChar c)
+{
+    return upperChar(c);
+}
+
 QString upperLetters(const QString& text)
 {
     QString out = text;

@@ -17,6 +17,8 @@ struct CaseSettings {
 // Letter-only, length-preserving case mapping over ASCII and Latin-1 letters;
 // every other character is left as it is.
 QString upperLetters(const QString& text);
+// The same mapping for one character, for scans that fold as they go.
+QChar upperLetter(QChar c);
 QString lowerLetters(const QString& text);
 
 // Unchanged when elements are upper case, else lower-cased.

@@ -1,4 +1,5 @@
 #include "editor/PaneLists.h"
+#include "platform/Wildcard.h"
 
 #include "core/Globals.h"
 #include "core/OpenDocument.h"
@@ -172,15 +173,7 @@ void FileListBox::Refresh()
     clear();
     if (m_path.isEmpty())
         return;
-    QStringList filters = m_pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    for (QString& f : filters)
-        if (f == QLatin1String("*.*"))
-            f = QStringLiteral("*");
-    QDir dir(m_path);
-    dir.setNameFilters(filters);
-    dir.setFilter(QDir::Files | QDir::Hidden);
-    dir.setSorting(QDir::Name | QDir::IgnoreCase);
-    addItems(dir.entryList());
+    addItems(filesMatching(m_path, m_pattern));
     if (!keep.isEmpty()) {
         const auto found = findItems(keep, Qt::MatchExactly);
         if (!found.isEmpty())

@@ -54,12 +54,21 @@ QMessageBox::Icon toQtIcon(Icon icon)
     return QMessageBox::NoIcon;
 }
 
+// Messages break their lines with CR LF, a lone CR or a lone LF; Qt's box
+// breaks only at LF and would run the lines of a lone CR together.
+QString shownText(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
 // Qt's own dialogs, shown modally over their owner.
 class QtProvider final : public Provider {
 public:
     Answer messageBox(const MessageBoxRequest& request) override
     {
-        QMessageBox box(toQtIcon(request.icon), effectiveTitle(request.title), request.text,
+        QMessageBox box(toQtIcon(request.icon), effectiveTitle(request.title), shownText(request.text),
             QMessageBox::NoButton, request.owner);
         const QList<Answer> answers = buttonsOf(request.buttons);
         QList<QAbstractButton*> buttons;

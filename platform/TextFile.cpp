@@ -155,14 +155,29 @@ FileResult readFileBytes(const QString& path, QByteArray* bytes)
 {
     bytes->clear();
     const QByteArray native = nativePath(path);
-    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a FIFO without a writer cannot hang the open;
+    // only a regular file is read (a FIFO, a device or a socket could block
+    // or never end).
+    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return fileFailure(errno, path);
     struct stat info { };
-    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+    if (::fstat(fd, &info) != 0) {
+        const int error = errno;
         ::close(fd);
-        return fileFailure(EISDIR, path);
+        return fileFailure(error, path);
     }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        if (S_ISDIR(info.st_mode))
+            return fileFailure(EISDIR, path);
+        FileResult refused = fileFailure(EINVAL, path);
+        refused.error = QStringLiteral("%1: not a regular file").arg(path);
+        return refused;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     if (info.st_size > 0)
         bytes->reserve(qsizetype(info.st_size));
     char buffer[1 << 16];

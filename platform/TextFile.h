@@ -89,7 +89,8 @@ struct ReadTextResult : FileResult {
 
 // Reads and decodes a whole file.
 ReadTextResult readTextFile(const QString& path);
-// The whole file's bytes.
+// The whole bytes of a regular file; anything else (a folder, a FIFO, a
+// device) is refused at once, without blocking.
 FileResult readFileBytes(const QString& path, QByteArray* bytes);
 
 // True when the file exists and its mode bits allow no one to write it (what
