@@ -4,8 +4,10 @@
 #include "core/DocumentSlots.h"
 #include "core/EditorShell.h"
 #include "core/Globals.h"
-#include "platform/TabControls.h"
 #include "core/Undo.h"
+#include "platform/BusyCursor.h"
+#include "platform/TabControls.h"
+#include "platform/VbColor.h"
 #include "platform/editbox/RichTextBox.h"
 
 #include <QGuiApplication>
@@ -15,15 +17,6 @@
 bool ColoringBusy = false;
 
 namespace {
-
-// The hourglass for the length of one whole-document replacement.
-class BusyPointer {
-public:
-    BusyPointer() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QGuiApplication::restoreOverrideCursor(); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-};
 
 class ColoringScope {
 public:
@@ -35,7 +28,7 @@ public:
 
 int textColorNumber(const RtfStyle& style)
 {
-    return int(ColorNumberFromText(style.colors[0]));
+    return VbColor::numberFromText(style.colors[0]);
 }
 
 std::optional<QString> buildRtf(
@@ -87,7 +80,7 @@ void renderActive(ColorCodingLevel level)
     RichTextBox* box = activeDocumentBox();
     if (!box)
         return;
-    BusyPointer busy;
+    BusyCursor busy;
     ModifiedMarkKept mark;
     rerenderCodedText(*box, WorkText, level, CurrentRtfStyle());
 }
@@ -162,13 +155,26 @@ void InsertGeneratedText()
     UndoTables.setCaret(UndoDocument, UndoLevel, QString::number(caret));
 }
 
+void InsertGeneratedText(const GeneratedText& generated)
+{
+    WorkText = generated.text;
+    CaretBackOffset = generated.caretBackOffset;
+    InsertGeneratedText();
+}
+
+void RecolorDocument(const QString& text)
+{
+    WorkText = text;
+    RecolorDocument();
+}
+
 void RecolorDocument()
 {
     RichTextBox* box = activeDocumentBox();
     if (!box)
         return;
     ColoringScope coloring;
-    BusyPointer busy;
+    BusyCursor busy;
     ModifiedMarkKept mark;
     PushUndoSnapshot();
     // At None the document is plain text in the box's own colour; the None

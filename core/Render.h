@@ -8,6 +8,7 @@
 // validator's result view and the tests use it without the main window; the
 // routines of the second group run it over WorkText, CaretBackOffset and the
 // active document of the main window.
+#include "core/GeneratedText.h"
 #include "core/Rtf.h"
 
 #include <optional>
@@ -57,10 +58,18 @@ std::optional<ColorCodingLevel> ColorLevel();
 // are; the box's change event marks the document modified.
 void InsertGeneratedText();
 
+// The way windows insert: puts the text and its caret offset into WorkText and
+// CaretBackOffset and runs InsertGeneratedText().
+void InsertGeneratedText(const GeneratedText& generated);
+
 // Replaces the active document's text by WorkText at the menu's level (plain
 // text at None) after a snapshot of the text it replaces. The caret ends at 0
 // and the view at the top; the tab's modified mark stays as it was.
 void RecolorDocument();
+
+// Puts `text` into WorkText and runs RecolorDocument(): the way a window
+// replaces the whole active document.
+void RecolorDocument(const QString& text);
 
 // RecolorDocument with the caret, selection and first visible line put back:
 // the re-render after typing when the caret went to another line.

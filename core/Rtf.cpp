@@ -14,7 +14,7 @@ QString ValueColorEntry;
 QString CommentColorEntry;
 
 // Colour numbers may come from old settings as negative 32-bit values; only
-// the low three bytes are a colour, so the components stay within 0..255.
+// the low 32 bits count, read as platform/VbColor.h reads every colour number.
 int Red(qint64 colorNumber)
 {
     return VbColor::red(int(quint32(colorNumber)));
@@ -32,30 +32,17 @@ int Blue(qint64 colorNumber)
 
 int Red(const QString& colorNumber)
 {
-    return Red(ColorNumberFromText(colorNumber));
+    return VbColor::red(VbColor::numberFromText(colorNumber));
 }
 
 int Green(const QString& colorNumber)
 {
-    return Green(ColorNumberFromText(colorNumber));
+    return VbColor::green(VbColor::numberFromText(colorNumber));
 }
 
 int Blue(const QString& colorNumber)
 {
-    return Blue(ColorNumberFromText(colorNumber));
-}
-
-qint64 ColorNumberFromText(const QString& colorNumber)
-{
-    const QString text = colorNumber.trimmed();
-    bool ok = false;
-    const qint64 whole = text.toLongLong(&ok);
-    if (ok)
-        return whole;
-    const double number = text.toDouble(&ok);
-    if (ok && std::isfinite(number) && std::abs(number) < 9.0e15)
-        return qint64(number);
-    return 0;
+    return VbColor::blue(VbColor::numberFromText(colorNumber));
 }
 
 RtfStyle CurrentRtfStyle()
@@ -76,7 +63,7 @@ std::array<QString, 5> BuildColorTable(const RtfStyle& style)
 {
     std::array<QString, 5> entries;
     for (size_t i = 0; i < entries.size(); ++i)
-        entries[i] = ColorTableEntry(ColorNumberFromText(style.colors[i]));
+        entries[i] = ColorTableEntry(VbColor::numberFromText(style.colors[i]));
     return entries;
 }
 

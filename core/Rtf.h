@@ -20,17 +20,14 @@
 
 enum class ColorCodingLevel { None = 0, Minimal = 1, Full = 2 };
 
-// Components of a colour number in the 0x00BBGGRR layout, each 0 to 255.
-// The text forms take a decimal colour number as stored in the settings.
+// Components of the colour a colour number reads as (platform/VbColor.h),
+// each 0 to 255. The text forms take a colour number as stored in the settings.
 int Red(qint64 colorNumber);
 int Green(qint64 colorNumber);
 int Blue(qint64 colorNumber);
 int Red(const QString& colorNumber);
 int Green(const QString& colorNumber);
 int Blue(const QString& colorNumber);
-
-// A decimal colour number as stored in the settings; anything unreadable is 0 (black).
-qint64 ColorNumberFromText(const QString& colorNumber);
 
 // What a header is built from. Colours are decimal colour numbers in colour
 // table order: text, tag, attribute, value, comment (\cf0 to \cf4).

@@ -22,6 +22,16 @@ QString GetSetting(
     return SettingsStore::defaultStore().value(application, section, key, defaultValue);
 }
 
+SettingsResult saveConfig(const QString& key, const QString& value)
+{
+    return SaveSettingValue(kConfigSection, kSettingsApp, key, value);
+}
+
+QString configValue(const QString& key, const QString& defaultValue)
+{
+    return GetSetting(kSettingsApp, kConfigSection, key, defaultValue);
+}
+
 SettingsResult DeleteSetting(const QString& application, const QString& section)
 {
     return SettingsStore::defaultStore().removeSection(application, section);

@@ -14,6 +14,10 @@ SettingsResult SaveSettingValue(
 QString GetSetting(const QString& application, const QString& section, const QString& key,
     const QString& defaultValue = QString());
 
+// The program's own settings: section "Config" of application "Quorvel 2.x".
+SettingsResult saveConfig(const QString& key, const QString& value);
+QString configValue(const QString& key, const QString& defaultValue = QString());
+
 // Deletes the section's own pairs (sections below it stay), or one key of it.
 SettingsResult DeleteSetting(const QString& application, const QString& section);
 SettingsResult DeleteSetting(const QString& application, const QString& section, const QString& key);

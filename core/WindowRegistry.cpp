@@ -23,6 +23,11 @@ void registerOpener(const QString& formName, Opener opener)
     openers().insert(formName, std::move(opener));
 }
 
+bool hasOpener(const QString& formName)
+{
+    return openers().contains(formName);
+}
+
 bool open(const QString& formName, ShowMode mode)
 {
     auto it = openers().constFind(formName);

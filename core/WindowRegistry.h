@@ -5,7 +5,6 @@
 // against them (each subsystem registers its openers at start).
 #include <QString>
 #include <QStringList>
-
 #include <functional>
 
 class QWidget;
@@ -18,6 +17,8 @@ enum class ShowMode { Modal, Modeless };
 using Opener = std::function<void(ShowMode mode)>;
 
 void registerOpener(const QString& formName, Opener opener);
+// Whether a subsystem registered an opener under the name.
+bool hasOpener(const QString& formName);
 // false when no subsystem registered that window.
 bool open(const QString& formName, ShowMode mode);
 

@@ -1,11 +1,11 @@
 #include "editor/MarkupToolbars.h"
 
-#include "editor/EditorWindow.h"
 #include "core/Globals.h"
 #include "core/Render.h"
 #include "core/StatusLine.h"
-#include "kit/WindowHelpers.h"
 #include "core/WindowRegistry.h"
+#include "editor/EditorWindow.h"
+#include "kit/WindowHelpers.h"
 #include "platform/CommonDialog.h"
 #include "platform/editbox/RichTextBox.h"
 
@@ -460,6 +460,21 @@ QString styleBlockAddress()
 }
 
 namespace MarkupToolbars {
+
+QStringList windowForms()
+{
+    QStringList forms;
+    const auto note = [&forms](const Command& c) {
+        if (c.form && !forms.contains(QLatin1String(c.form)))
+            forms << QString::fromLatin1(c.form);
+    };
+    for (const auto& page : kCommands)
+        for (const Command& c : page)
+            note(c);
+    for (const Command& c : kGeneral)
+        note(c);
+    return forms;
+}
 
 void buttonClick(int toolbar, const QString& key)
 {

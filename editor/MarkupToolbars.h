@@ -7,6 +7,7 @@
 #include "core/CaseHelpers.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // Text for the insertion service and how far the caret goes back from its end.
@@ -52,5 +53,8 @@ namespace MarkupToolbars {
 // The click of a keyed button of Toolbar2 to Toolbar10 on the main window
 // (EditorForm); unknown keys and other toolbars do nothing.
 void buttonClick(int toolbar, const QString& key);
+
+// The form names of the windows the buttons open, each once.
+QStringList windowForms();
 
 } // namespace MarkupToolbars

@@ -1,26 +1,12 @@
 #include "platform/CommonDialog.h"
 
 #include "platform/Dialogs.h"
+#include "platform/VbColor.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 CommonDialog CMDialog1;
-
-namespace {
-
-// Colour numbers are 0x00BBGGRR, red in the low byte.
-QColor colorFromNumber(int number)
-{
-    return QColor(number & 0xFF, (number >> 8) & 0xFF, (number >> 16) & 0xFF);
-}
-
-int numberFromColor(const QColor& color)
-{
-    return color.red() | (color.green() << 8) | (color.blue() << 16);
-}
-
-} // namespace
 
 CommonDialog::Result CommonDialog::ShowOpen()
 {
@@ -64,11 +50,11 @@ CommonDialog::Result CommonDialog::showFile(bool save)
 
 CommonDialog::Result CommonDialog::ShowColor()
 {
-    const QColor initial = colorFromNumber(Color);
+    const QColor initial = VbColor::toQColor(Color);
     const std::optional<QColor> chosen = Dialogs::provider().colorDialog(initial, Owner);
     if (!chosen || !chosen->isValid())
         return Result::Cancelled;
-    Color = numberFromColor(*chosen);
+    Color = VbColor::fromQColor(*chosen);
     return Result::OK;
 }
 

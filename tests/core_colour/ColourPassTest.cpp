@@ -3,6 +3,8 @@
 #include "core/Globals.h"
 #include "core/Rtf.h"
 
+#include <QGuiApplication>
+#include <QPalette>
 #include <gtest/gtest.h>
 
 namespace {
@@ -272,13 +274,9 @@ TEST(ColorTable, ComponentsOfColourNumbers)
         int red, green, blue;
     };
     const Case cases[] = {
-        { 0, 0, 0, 0 },
-        { 16777215, 255, 255, 255 },
-        { 255, 255, 0, 0 },
-        { 65280, 0, 255, 0 },
-        { 16711680, 0, 0, 255 },
-        { 2231735, 183, 13, 34 },
-        { -2147483643, 5, 0, 0 },
+        { 0, 0, 0, 0 }, { 16777215, 255, 255, 255 }, { 255, 255, 0, 0 }, { 65280, 0, 255, 0 },
+        { 16711680, 0, 0, 255 }, { 2231735, 183, 13, 34 },
+        { -16777216 + 255, 255, 0, 0 }, // a top byte other than a system colour's is not read
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Red(c.number), c.red) << c.number;
@@ -289,6 +287,11 @@ TEST(ColorTable, ComponentsOfColourNumbers)
         EXPECT_EQ(Blue(QString::number(c.number)), c.blue) << c.number;
     }
     EXPECT_EQ(Red(QStringLiteral("not a colour")), 0);
+    EXPECT_EQ(Red(QStringLiteral("&HFF")), 255);
+    // A system colour (the window background) reads as the palette's.
+    const QColor base = QGuiApplication::palette().color(QPalette::Base);
+    EXPECT_EQ(Red(-2147483643), base.red());
+    EXPECT_EQ(Blue(QStringLiteral("2147483653")), base.blue());
 }
 
 TEST(ColorTable, EntriesHaveNoLeadingZeros)

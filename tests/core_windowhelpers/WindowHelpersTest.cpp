@@ -112,17 +112,13 @@ TEST(Twips, ConvertAtFifteenToThePixel)
 TEST(ColourNumbers, RoundTripBetweenNumberTextColourAndHtml)
 {
     // 0x00BBGGRR: red in the low byte.
-    EXPECT_EQ(colorFromNumber(255), QColor(255, 0, 0));
-    EXPECT_EQ(colorFromNumber(0xFF0000), QColor(0, 0, 255));
-    EXPECT_EQ(colorFromNumber(0x123456), QColor(0x56, 0x34, 0x12));
-    EXPECT_EQ(colorNumber(QColor(0x56, 0x34, 0x12)), 0x123456);
-    EXPECT_EQ(colorNumberText(QColor(0, 128, 0)), QStringLiteral("32768"));
-    EXPECT_EQ(colorFromNumberText("16711680"), QColor(0, 0, 255));
-    EXPECT_EQ(colorFromNumberText(""), QColor(0, 0, 0));
-    // The top byte is no part of the colour, however the number was stored.
-    EXPECT_EQ(colorFromNumber(int(0x80000005u)), QColor(5, 0, 0));
-    EXPECT_EQ(colorFromNumberText("2147483653"), QColor(5, 0, 0));
-    EXPECT_EQ(colorFromNumberText("-2147483643"), QColor(5, 0, 0));
+    EXPECT_EQ(VbColor::toQColor(255), QColor(255, 0, 0));
+    EXPECT_EQ(VbColor::toQColor(0xFF0000), QColor(0, 0, 255));
+    EXPECT_EQ(VbColor::toQColor(0x123456), QColor(0x56, 0x34, 0x12));
+    EXPECT_EQ(VbColor::fromQColor(QColor(0x56, 0x34, 0x12)), 0x123456);
+    EXPECT_EQ(VbColor::toText(QColor(0, 128, 0)), QStringLiteral("32768"));
+    EXPECT_EQ(VbColor::fromText("16711680"), QColor(0, 0, 255));
+    EXPECT_EQ(VbColor::fromText(""), QColor(0, 0, 0));
 
     EXPECT_EQ(htmlColor(QColor(10, 171, 255)), QStringLiteral("#0AABFF"));
     EXPECT_EQ(htmlColorFromNumber(0x00FFAB0A), QStringLiteral("#0AABFF"));

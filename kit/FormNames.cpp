@@ -1,0 +1,114 @@
+#include "kit/FormNames.h"
+
+namespace Forms {
+
+const QStringList& all()
+{
+    static const QStringList names = {
+        frmAbout,
+        frmAnchor,
+        frmAttr,
+        frmBody,
+        frmBrowse,
+        frmComment,
+        frmDateTime,
+        frmEmail,
+        frmExtFind,
+        frmFind,
+        frmFont,
+        frmFontList,
+        frmForms,
+        frmFrame,
+        frmFtpAttr,
+        frmFtpCommands,
+        frmFtpFirewall,
+        frmFtpInput,
+        frmFtpMain,
+        frmFtpRename,
+        frmFtpSetup,
+        frmGroup,
+        frmHR,
+        frmList,
+        frmLog,
+        frmMeta,
+        frmMsgBox,
+        frmMsgBox2,
+        frmQImage,
+        frmQTable,
+        frmRename,
+        frmScript,
+        frmSettings,
+        frmSpecChar,
+        frmStyClass,
+        frmStyles,
+        frmStyLink,
+        frmTable,
+        frmElementEditor,
+        frmUserDef,
+        frmTidyValidate,
+        frmTidyConfig,
+        frmTidyAbout,
+        frmEditor,
+        frmEditor_nb,
+        frmSplash,
+    };
+    return names;
+}
+
+const QStringList& openedByCaller()
+{
+    static const QStringList names = {
+        frmEditor,
+        frmEditor_nb,
+        frmSplash,
+        frmMsgBox,
+        frmMsgBox2,
+        frmTidyAbout,
+    };
+    return names;
+}
+
+const QStringList& notBuiltYet()
+{
+    static const QStringList names = {
+        frmAbout,
+        frmAnchor,
+        frmAttr,
+        frmBody,
+        frmBrowse,
+        frmComment,
+        frmDateTime,
+        frmEmail,
+        frmExtFind,
+        frmFind,
+        frmFont,
+        frmFontList,
+        frmForms,
+        frmFrame,
+        frmFtpAttr,
+        frmFtpCommands,
+        frmFtpFirewall,
+        frmFtpInput,
+        frmFtpMain,
+        frmFtpRename,
+        frmFtpSetup,
+        frmGroup,
+        frmHR,
+        frmList,
+        frmLog,
+        frmMeta,
+        frmQImage,
+        frmQTable,
+        frmRename,
+        frmSettings,
+        frmSpecChar,
+        frmStyClass,
+        frmStyles,
+        frmStyLink,
+        frmUserDef,
+        frmTidyConfig,
+    };
+    return names;
+}
+
+} // namespace Forms
