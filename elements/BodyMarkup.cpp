@@ -6,9 +6,9 @@
 
 namespace {
 
-const QString kBodyOpen = QStringLiteral("<BODY");
-const QString kBodyClose = QStringLiteral("</BODY>");
-const QString kHtmlClose = QStringLiteral("</HTML");
+constexpr QLatin1StringView kBodyOpen("<BODY");
+constexpr QLatin1StringView kBodyClose("</BODY>");
+constexpr QLatin1StringView kHtmlClose("</HTML");
 const QString kBreak = QStringLiteral("\r\n");
 
 bool isBlank(QChar c)
@@ -28,15 +28,15 @@ bool isSixHexDigits(QStringView value)
 }
 
 // The first "<BODY" that is the whole element name, or -1.
-int findBodyTag(const QString& upper)
+int findBodyTag(const QString& text)
 {
     qsizetype from = 0;
     while (true) {
-        const qsizetype at = upper.indexOf(kBodyOpen, from);
+        const qsizetype at = indexOfUpperLetters(text, kBodyOpen, from);
         if (at < 0)
             return -1;
         const qsizetype after = at + kBodyOpen.size();
-        if (after >= upper.size() || isBlank(upper[after]) || upper[after] == u'>' || upper[after] == u'/')
+        if (after >= text.size() || isBlank(text[after]) || text[after] == u'>' || text[after] == u'/')
             return int(at);
         from = after;
     }
@@ -62,7 +62,7 @@ QString* fieldOf(BodyFields& fields, int which)
     }
 }
 
-int fieldNamed(QStringView upperName)
+int fieldNamed(const QString& upperName)
 {
     static const std::array<QString, FieldCount> names
         = { QStringLiteral("BACKGROUND"), QStringLiteral("BGCOLOR"), QStringLiteral("TEXT"),
@@ -74,10 +74,10 @@ int fieldNamed(QStringView upperName)
     return -1;
 }
 
-BodyTag parse(const QString& text, const QString& upper)
+BodyTag parse(const QString& text)
 {
     BodyTag tag;
-    tag.start = findBodyTag(upper);
+    tag.start = findBodyTag(text);
     if (tag.start < 0)
         return tag;
     const qsizetype n = text.size();
@@ -128,7 +128,7 @@ BodyTag parse(const QString& text, const QString& upper)
                 i = k;
             }
         }
-        const int which = fieldNamed(QStringView(upper).mid(nameStart, nameEnd - nameStart));
+        const int which = fieldNamed(upperLetters(text.mid(nameStart, nameEnd - nameStart)));
         if (which < 0) {
             tag.kept << text.mid(leading, i - leading);
         } else if (!seen[which]) {
@@ -145,7 +145,7 @@ BodyTag parse(const QString& text, const QString& upper)
 
 BodyTag parseBodyTag(const QString& text)
 {
-    return parse(text, upperLetters(text));
+    return parse(text);
 }
 
 QString bodyTagMarkup(const BodyFields& fields, const QStringList& kept, const CaseSettings& cases)
@@ -171,13 +171,12 @@ QString bodyTagMarkup(const BodyFields& fields, const QStringList& kept, const C
 BodyOk bodyEdits(const QString& text, const BodyFields& fields, int caret, const CaseSettings& cases)
 {
     BodyOk ok;
-    const QString upper = upperLetters(text);
-    const BodyTag old = parse(text, upper);
+    const BodyTag old = parse(text);
     if (old.leftOpen()) {
         ok.tagLeftOpen = true;
         return ok;
     }
-    const bool hasClose = upper.contains(kBodyClose);
+    const bool hasClose = indexOfUpperLetters(text, kBodyClose) >= 0;
     const QString tag = bodyTagMarkup(fields, old.kept, cases);
 
     TextEdit body;
@@ -199,9 +198,9 @@ BodyOk bodyEdits(const QString& text, const BodyFields& fields, int caret, const
     // "</HTML" of the page as it stands after the new tag: a match in the
     // replaced text or one that the insertion splits does not count.
     const int bodyEnd = body.position + body.length;
-    qsizetype html = upper.indexOf(kHtmlClose);
+    qsizetype html = indexOfUpperLetters(text, kHtmlClose);
     if (html >= 0 && html + kHtmlClose.size() > body.position)
-        html = upper.indexOf(kHtmlClose, bodyEnd);
+        html = indexOfUpperLetters(text, kHtmlClose, bodyEnd);
     const int at = html < 0 ? int(text.size()) : int(html);
     const QString close = ElementCase(kBodyClose, cases) + kBreak;
     if (at == body.position && body.length == 0) {

@@ -11,10 +11,10 @@ QString line(const QString& attribute, const QString& name, const QString& conte
         + name + u'"' + AttributeCase(QStringLiteral(" content="), cases) + u'"' + content + u'"' + u'>';
 }
 
-bool isNameEnd(const QString& upper, qsizetype at)
+bool isNameEnd(const QString& text, qsizetype at)
 {
-    return at >= upper.size() || upper[at] == u'>' || upper[at] == u' ' || upper[at] == u'\t'
-        || upper[at] == u'\r' || upper[at] == u'\n' || upper[at] == u'/';
+    return at >= text.size() || text[at] == u'>' || text[at] == u' ' || text[at] == u'\t' || text[at] == u'\r'
+        || text[at] == u'\n' || text[at] == u'/';
 }
 
 } // namespace
@@ -68,40 +68,39 @@ QString metaBlock(const MetaFields& fields, MetaMode mode, const CaseSettings& c
 
 MetaRemoval removeMetaTags(const QString& text)
 {
-    const QString upper = upperLetters(text);
-    const QString open = QStringLiteral("<META");
+    constexpr QLatin1StringView open("<META");
     MetaRemoval removal;
     qsizetype from = 0;
     while (true) {
-        const qsizetype at = upper.indexOf(open, from);
+        const qsizetype at = indexOfUpperLetters(text, open, from);
         if (at < 0)
             break;
-        const qsizetype end = upper.indexOf(u'>', at + open.size());
+        const qsizetype end = text.indexOf(u'>', at + open.size());
         // Without a ">" after it, no later "<META" has one either.
         if (end < 0)
             break;
         removal.edits << TextEdit { int(at), int(end - at + 1), QString() };
         from = end + 1;
     }
-    removal.text = applyEdits(text, removal.edits);
+    removal.text = removal.edits.isEmpty() ? text : applyEdits(text, removal.edits);
     return removal;
 }
 
 MetaPlacement placeMetaBlock(const QString& textWithoutMeta, const QString& block)
 {
-    const QString upper = upperLetters(textWithoutMeta);
+    const QString& text = textWithoutMeta;
     int at = -1;
-    const qsizetype title = upper.indexOf(QStringLiteral("</TITLE>"));
+    const qsizetype title = indexOfUpperLetters(text, QLatin1StringView("</TITLE>"));
     if (title >= 0)
         at = int(title) + 8;
     if (at < 0) {
         qsizetype from = 0;
         while (true) {
-            const qsizetype head = upper.indexOf(QStringLiteral("<HEAD"), from);
+            const qsizetype head = indexOfUpperLetters(text, QLatin1StringView("<HEAD"), from);
             if (head < 0)
                 break;
-            if (isNameEnd(upper, head + 5)) {
-                const qsizetype gt = upper.indexOf(u'>', head + 5);
+            if (isNameEnd(text, head + 5)) {
+                const qsizetype gt = text.indexOf(u'>', head + 5);
                 if (gt >= 0)
                     at = int(gt) + 1;
                 break;

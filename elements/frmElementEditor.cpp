@@ -1,11 +1,11 @@
 #include "elements/frmElementEditor.h"
 
-#include "editor/EditorWindow.h"
 #include "core/Globals.h"
 #include "core/Render.h"
 #include "core/Settings.h"
-#include "kit/WindowHelpers.h"
+#include "editor/EditorWindow.h"
 #include "elements/Dictionary.h"
+#include "kit/WindowHelpers.h"
 #include "platform/editbox/RichTextBox.h"
 
 #include <QCloseEvent>

@@ -21,6 +21,22 @@ std::string show(const QString& text)
     return text.toStdString();
 }
 
+TEST(UpperLettersSearch, FindsWhatASearchOfTheUpperCasedCopyFinds)
+{
+    const QString text = QStringLiteral("Straße <meta> ÿ<Body x> <MeTa");
+    const struct {
+        const char* needle;
+        qsizetype from;
+    } cases[] = { { "<META", 0 }, { "<META", 8 }, { "<META", 13 }, { "<BODY", 0 }, { "BODY", 0 }, { "ÿ", 0 },
+        { "", 3 }, { "<META", 99 }, { "X>", 0 } };
+    const QString upper = upperLetters(text);
+    for (const auto& c : cases) {
+        EXPECT_EQ(indexOfUpperLetters(text, QLatin1StringView(c.needle), c.from),
+            upper.indexOf(QLatin1StringView(c.needle), c.from))
+            << c.needle << " from " << c.from;
+    }
+}
+
 struct ParseCase {
     const char* name;
     QString text;
