@@ -1,6 +1,7 @@
 #include "core/Rtf.h"
 
 #include "core/Globals.h"
+#include "platform/LineBreak.h"
 #include "platform/VbColor.h"
 
 #include <algorithm>
@@ -175,7 +176,7 @@ struct PassTokens {
     QString closeComment;
     QString attributeName;
     QString value;
-    const QString crBreak = QStringLiteral("\r\n\\par ");
+    const QString crBreak = kCrLf + QStringLiteral("\\par ");
     const QString lfBreak = QStringLiteral("\n\\par ");
 };
 
@@ -608,7 +609,7 @@ std::optional<QString> RtfText(
         RtfBuffer out(initialCapacity(level, plain.size(), header.size()));
         out.append(header);
         codeText<true>(level, plain, tokens, out);
-        out.append(trailer == RtfTrailer::Document ? QStringLiteral("\r\n\\par }") : QStringLiteral("}"));
+        out.append(trailer == RtfTrailer::Document ? kCrLf + QStringLiteral("\\par }") : QStringLiteral("}"));
         return out.take();
     } catch (const std::bad_alloc&) {
         return std::nullopt;

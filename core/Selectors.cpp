@@ -3,6 +3,7 @@
 #include "core/CoreHooks.h"
 #include "core/EditorShell.h"
 #include "core/Globals.h"
+#include "platform/LineBreak.h"
 #include "platform/editbox/RichTextBox.h"
 
 #include <QComboBox>
@@ -110,8 +111,6 @@ QString latin1(std::string_view text)
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
-const QString kLineBreak = QStringLiteral("\r\n");
-
 } // namespace
 
 QStringList selectorEntries(const CaseSettings& settings)
@@ -135,8 +134,8 @@ QString selectorRule(const QString& selector, const QString& classSelector, cons
         const qsizetype colon = upper.indexOf(QLatin1Char(':'));
         const qsizetype split = colon < 0 ? upper.size() : colon;
         return ElementCase(upper.left(split), settings) + classSelector
-            + ElementCase(upper.mid(split), settings) + QStringLiteral(" {") + kLineBreak + kLineBreak
-            + QStringLiteral("}") + kLineBreak;
+            + ElementCase(upper.mid(split), settings) + QStringLiteral(" {") + kCrLf + kCrLf
+            + QStringLiteral("}") + kCrLf;
     }
     return QString();
 }

@@ -1,14 +1,14 @@
 #include "editor/DocumentTabs.h"
 
-#include "core/DocumentSlots.h"
-
 #include "core/CoreHooks.h"
-#include "editor/EditorWindow.h"
+#include "core/DocumentSlots.h"
 #include "core/Globals.h"
+#include "editor/EditorWindow.h"
 #include "editor/Layout.h"
+#include "platform/Dialogs.h"
 #include "platform/StatusBar.h"
 #include "platform/TabControls.h"
-#include "platform/Dialogs.h"
+#include "platform/VbColor.h"
 #include "platform/editbox/RichTextBox.h"
 
 #include <QFileInfo>
@@ -111,7 +111,7 @@ void EditorWindow::CreateDocumentTab()
     label->show();
     w->txtEdit.forEach([&](int i, RichTextBox* other) { other->setVisible(i == slot); });
     edit->raise();
-    box->setBackColor(ActiveTabColor.toInt());
+    box->setBackColor(VbColor::numberFromText(ActiveTabColor));
     label->recentre();
 
     const int t = (w->picTabBox.count() - 1) * TabWidth;
@@ -138,11 +138,11 @@ void EditorWindow::PaintTabs()
     EditorWindow* w = this;
     if (!w)
         return;
-    const int inactive = InactiveTabColor.toInt();
+    const int inactive = VbColor::numberFromText(InactiveTabColor);
     w->picTabBox.forEach([&](int, TabBox* box) { box->setBackColor(inactive); });
     w->tabCaption.forEach([&](int, TabCaption* label) { label->setFontBold(false); });
     if (TabBox* box = w->picTabBox[ActiveDocument])
-        box->setBackColor(ActiveTabColor.toInt());
+        box->setBackColor(VbColor::numberFromText(ActiveTabColor));
     if (TabCaption* label = w->tabCaption[ActiveDocument])
         label->setFontBold(true);
 }

@@ -1,12 +1,13 @@
 #include "editor/EditEvents.h"
 
 #include "core/CoreHooks.h"
-#include "editor/EditMenu.h"
-#include "editor/EditorWindow.h"
 #include "core/Globals.h"
 #include "core/Render.h"
 #include "core/StatusLine.h"
 #include "core/Undo.h"
+#include "editor/EditMenu.h"
+#include "editor/EditorWindow.h"
+#include "platform/VbColor.h"
 #include "platform/editbox/RichTextBox.h"
 #include "platform/editbox/VbKeys.h"
 
@@ -234,7 +235,7 @@ void KeyUp(int& keyCode, int)
 void KeyPress(int&)
 {
     if (RichTextBox* box = activeDocumentBox())
-        box->setSelColor(TextColor.toInt());
+        box->setSelColor(VbColor::numberFromText(TextColor));
 }
 
 void MouseDown(int button, int, int, int)

@@ -1,11 +1,12 @@
 #include "editor/EditMenu.h"
 
-#include "editor/EditEvents.h"
-#include "editor/EditorWindow.h"
 #include "core/Globals.h"
 #include "core/Render.h"
 #include "core/StatusLine.h"
 #include "core/Undo.h"
+#include "editor/EditEvents.h"
+#include "editor/EditorWindow.h"
+#include "platform/LineBreak.h"
 #include "platform/editbox/RichTextBox.h"
 
 #include <QAction>
@@ -22,7 +23,7 @@ namespace {
 // feeds on the clipboard, and the box takes a line feed as one break.
 QString withLineFeeds(QString text)
 {
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(kCrLf, QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
 }

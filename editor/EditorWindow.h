@@ -6,10 +6,11 @@
 // same objectName. The constructor builds the controls as designed; load()
 // (core/MainLoad.h) then runs the window's load.
 #include "core/EditorShell.h"
+#include "kit/FormNames.h"
 #include "platform/ControlArray.h"
 #include "platform/TabControls.h"
-#include "platform/editbox/RichTextBox.h"
 #include "platform/VbColor.h"
+#include "platform/editbox/RichTextBox.h"
 
 #include <QAction>
 #include <QFrame>
@@ -40,7 +41,7 @@ public:
 
     // "frmEditor" (with the browser pane) or "frmEditor_nb"; the variant test.
     QString formName() const { return objectName(); }
-    bool hasBrowserPane() const { return objectName() == QLatin1String("frmEditor"); }
+    bool hasBrowserPane() const { return objectName() == Forms::frmEditor; }
     // "Brantlow Quorvel 2.30", with "nb" appended by the variant without the pane.
     virtual QString caption() const;
 
@@ -49,7 +50,6 @@ public:
     QScrollBar* HScroll1 = nullptr;
     // 0: the editing area; 1 (browser variant): the browser pane.
     ControlArray<QFrame> picTabContainer;
-
 
     // ---- toolbars ----
     QFrame* Frame1 = nullptr;

@@ -1,13 +1,13 @@
 #include "editor/Layout.h"
 
 #include "core/DocumentSlots.h"
-#include "editor/EditorWindow.h"
 #include "core/Globals.h"
-#include "editor/PaneLists.h"
 #include "core/Settings.h"
+#include "editor/EditorWindow.h"
+#include "editor/PaneLists.h"
+#include "editor/frmEditor.h"
 #include "platform/StatusBar.h"
 #include "platform/TabControls.h"
-#include "editor/frmEditor.h"
 #include "platform/Twips.h"
 #include "platform/editbox/RichTextBox.h"
 
@@ -24,7 +24,6 @@
 #include <cmath>
 #include <functional>
 #include <optional>
-
 
 namespace Layout {
 namespace {
@@ -307,7 +306,7 @@ void splitterMouseUp(EditorWindow& w)
 namespace {
 std::optional<double> storedNumber(const QString& key)
 {
-    const QString text = GetSetting(kSettingsApp, kConfigSection, key).trimmed();
+    const QString text = configValue(key).trimmed();
     if (text.isEmpty())
         return std::nullopt;
     bool ok = false;
@@ -334,10 +333,9 @@ StoredPlace clampToScreen(StoredPlace place, QSize screen)
 StoredPlace readStoredPlace(QSize screen)
 {
     StoredPlace place;
-    const QString stateText = GetSetting(kSettingsApp, kConfigSection, QStringLiteral("frmEditorWinState"));
+    const QString stateText = configValue(QStringLiteral("frmEditorWinState"));
     if (stateText.isEmpty())
-        SaveSettingValue(
-            kConfigSection, kSettingsApp, QStringLiteral("frmEditorWinState"), QStringLiteral("2"));
+        saveConfig(QStringLiteral("frmEditorWinState"), QStringLiteral("2"));
     const std::optional<double> state = storedNumber(QStringLiteral("frmEditorWinState"));
     // Only "0" means normal; minimised (1), unreadable or unknown states open maximised.
     place.state = state && *state == 0 ? 0 : 2;
@@ -379,13 +377,12 @@ void storePlace(const EditorWindow& w)
 {
     SettingsStore::Batch batch;
     if (!w.isMinimized())
-        SaveSettingValue(kConfigSection, kSettingsApp, QStringLiteral("frmEditorWinState"),
-            w.isMaximized() ? QStringLiteral("2") : QStringLiteral("0"));
+        saveConfig(
+            QStringLiteral("frmEditorWinState"), w.isMaximized() ? QStringLiteral("2") : QStringLiteral("0"));
     const QRect f = w.frameGeometry();
     const QRect g = w.geometry();
-    auto put = [](const char* key, int twips) {
-        SaveSettingValue(kConfigSection, kSettingsApp, QString::fromLatin1(key), QString::number(twips));
-    };
+    auto put
+        = [](const char* key, int twips) { saveConfig(QString::fromLatin1(key), QString::number(twips)); };
     put("frmEditorWidth", tw::fromPx(g.width()));
     put("frmEditorHeight", tw::fromPx(g.height()));
     put("frmEditorTop", tw::fromPx(f.top()));

@@ -1,17 +1,17 @@
 #include "editor/LoadSteps.h"
 
-#include "editor/DocumentTabs.h"
-
 #include "core/CoreHooks.h"
 #include "core/DocumentSlots.h"
-#include "editor/EditorWindow.h"
 #include "core/Globals.h"
+#include "core/Settings.h"
+#include "editor/DocumentTabs.h"
+#include "editor/EditorWindow.h"
 #include "editor/Layout.h"
 #include "editor/MainLoad.h"
 #include "editor/PaneLists.h"
-#include "core/Settings.h"
 #include "platform/StatusBar.h"
 #include "platform/TabControls.h"
+#include "platform/VbColor.h"
 #include "platform/editbox/RichTextBox.h"
 
 #include <QAction>
@@ -36,7 +36,7 @@ namespace {
 
 QString config(const char* key)
 {
-    return GetSetting(kSettingsApp, kConfigSection, QString::fromLatin1(key));
+    return configValue(QString::fromLatin1(key));
 }
 
 // How a stored check state reads as a boolean: "True"/"False" in any case,
@@ -103,7 +103,7 @@ void SetTabColors(EditorWindow& w)
         InactiveTabColor = QStringLiteral("7195111");
         ActiveTabColor = QStringLiteral("10612985");
     }
-    const int active = ActiveTabColor.toInt();
+    const int active = VbColor::numberFromText(ActiveTabColor);
     w.picTabBox[0]->setBackColor(active);
     QFrame* area = w.picTabContainer[0];
     QPalette pal = area->palette();
@@ -151,7 +151,7 @@ void PlaceIndentSettings(EditorWindow&)
 
 void PrepareTemplateBox(EditorWindow& w)
 {
-    w.txtEdit[0]->setBackColor(EditorBackColor.toInt());
+    w.txtEdit[0]->setBackColor(VbColor::numberFromText(EditorBackColor));
     callHook(coreHooks().BuildColorTable);
 }
 

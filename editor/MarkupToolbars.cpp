@@ -5,8 +5,11 @@
 #include "core/StatusLine.h"
 #include "core/WindowRegistry.h"
 #include "editor/EditorWindow.h"
+#include "kit/FormNames.h"
 #include "kit/WindowHelpers.h"
 #include "platform/CommonDialog.h"
+#include "platform/LineBreak.h"
+#include "platform/VbColor.h"
 #include "platform/editbox/RichTextBox.h"
 
 #include <QCoreApplication>
@@ -17,7 +20,6 @@ namespace {
 
 const QString Q = QStringLiteral("\"");
 const QString LF = QStringLiteral("\n");
-const QString CRLF = QStringLiteral("\r\n");
 
 // The piece builders, so each table row reads as its list of pieces.
 struct Pieces {
@@ -27,17 +29,17 @@ struct Pieces {
 };
 
 // Start tag, line feed, selection, line feed, end tag.
-MarkupText block(const Pieces& p, const char* open, const QString& sel, const char* close, int back)
+GeneratedText block(const Pieces& p, const char* open, const QString& sel, const char* close, int back)
 {
     return { p.E(open) + LF + sel + LF + p.E(close), back };
 }
 
-MarkupText wrap(const Pieces& p, const char* open, const QString& sel, const char* close, int back)
+GeneratedText wrap(const Pieces& p, const char* open, const QString& sel, const char* close, int back)
 {
     return { p.E(open) + sel + p.E(close), back };
 }
 
-MarkupText lineStart(const Pieces& p, const char* open, const QString& sel, const char* close,
+GeneratedText lineStart(const Pieces& p, const char* open, const QString& sel, const char* close,
     const QString& indent, bool atLineStart)
 {
     return { (atLineStart ? indent : QString()) + p.E(open) + sel + p.E(close), 5 };
@@ -45,23 +47,23 @@ MarkupText lineStart(const Pieces& p, const char* open, const QString& sel, cons
 
 // The statement skeleton of the script page: the header, then a braced,
 // tab-indented block; the selection is not kept.
-MarkupText scriptBlock(const char* header)
+GeneratedText scriptBlock(const char* header)
 {
     const QString tab = QStringLiteral("\t");
-    return { QString::fromLatin1(header) + CRLF + tab + "{" + CRLF + tab + CRLF + tab + "}", 3 };
+    return { QString::fromLatin1(header) + kCrLf + tab + "{" + kCrLf + tab + kCrLf + tab + "}", 3 };
 }
 
-std::optional<MarkupText> generalText(const QString& key, const QString& sel, const Pieces& p)
+std::optional<GeneratedText> generalText(const QString& key, const QString& sel, const Pieces& p)
 {
     if (key == "Right")
-        return MarkupText { p.E("<P") + p.A(" align=") + Q + "right" + Q + ">" + sel, 0 };
+        return GeneratedText { p.E("<P") + p.A(" align=") + Q + "right" + Q + ">" + sel, 0 };
     return std::nullopt;
 }
 
-std::optional<MarkupText> fontsText(const QString& key, const QString& sel, const Pieces& p)
+std::optional<GeneratedText> fontsText(const QString& key, const QString& sel, const Pieces& p)
 {
     if (key == "Basefont")
-        return MarkupText { p.E("<BASEFONT") + p.A(" size=") + Q + Q + ">", 2 };
+        return GeneratedText { p.E("<BASEFONT") + p.A(" size=") + Q + Q + ">", 2 };
     if (key == "Pre")
         return block(p, "<PRE>", sel, "</PRE>", 6);
     if (key == "Sub")
@@ -75,7 +77,7 @@ std::optional<MarkupText> fontsText(const QString& key, const QString& sel, cons
     return std::nullopt;
 }
 
-std::optional<MarkupText> tablesText(
+std::optional<GeneratedText> tablesText(
     const QString& key, const QString& sel, const Pieces& p, const QString& indent, bool atLineStart)
 {
     if (key == "Table2")
@@ -91,13 +93,13 @@ std::optional<MarkupText> tablesText(
     return std::nullopt;
 }
 
-std::optional<MarkupText> framesText(
+std::optional<GeneratedText> framesText(
     const QString& key, const QString& sel, const Pieces& p, const QString& indent)
 {
     if (key == "Frameset2")
         return block(p, "<FRAMESET>", sel, "</FRAMESET>", 12);
     if (key == "Frame")
-        return MarkupText { indent + p.E("<FRAME") + p.A(" name=") + Q + Q + p.A(" src=") + Q + Q
+        return GeneratedText { indent + p.E("<FRAME") + p.A(" name=") + Q + Q + p.A(" src=") + Q + Q
                 + p.A(" scrolling=") + Q + Q + ">" + sel,
             22 };
     if (key == "Iframe2")
@@ -105,11 +107,11 @@ std::optional<MarkupText> framesText(
     if (key == "Noframe")
         return block(p, "<NOFRAMES>", sel, "</NOFRAMES>", 12);
     if (key == "Base")
-        return MarkupText { p.E("<BASE") + p.A(" target=") + Q + Q + ">", 2 };
+        return GeneratedText { p.E("<BASE") + p.A(" target=") + Q + Q + ">", 2 };
     return std::nullopt;
 }
 
-std::optional<MarkupText> listsText(
+std::optional<GeneratedText> listsText(
     const QString& key, const QString& sel, const Pieces& p, const QString& indent, bool atLineStart)
 {
     if (key == "Unlist")
@@ -117,10 +119,10 @@ std::optional<MarkupText> listsText(
     if (key == "Orlist")
         return block(p, "<OL>", sel, "</OL>", 5);
     if (key == "Item")
-        return MarkupText { indent + p.E("<LI>") + sel, 0 };
+        return GeneratedText { indent + p.E("<LI>") + sel, 0 };
     if (key == "Deflist")
-        return MarkupText { p.E("<DL>") + CRLF + indent + p.E("<DT></DT>") + CRLF + indent + p.E("<DD></DD>")
-                + CRLF + p.E("</DL>"),
+        return GeneratedText { p.E("<DL>") + kCrLf + indent + p.E("<DT></DT>") + kCrLf + indent
+                + p.E("<DD></DD>") + kCrLf + p.E("</DL>"),
             24 };
     if (key == "Defterm")
         return lineStart(p, "<DT>", sel, "</DT>", indent, atLineStart);
@@ -131,64 +133,66 @@ std::optional<MarkupText> listsText(
     return std::nullopt;
 }
 
-std::optional<MarkupText> formsText(const QString& key, const QString& sel, const Pieces& p)
+std::optional<GeneratedText> formsText(const QString& key, const QString& sel, const Pieces& p)
 {
     if (key == "Form Element")
-        return MarkupText { p.E("<FORM") + p.A(" method=") + Q + "post" + Q + p.A(" action=") + Q + Q + ">"
-                + sel + CRLF + CRLF + p.E("</FORM>"),
+        return GeneratedText { p.E("<FORM") + p.A(" method=") + Q + "post" + Q + p.A(" action=") + Q + Q + ">"
+                + sel + kCrLf + kCrLf + p.E("</FORM>"),
             9 };
     if (key == "Input")
-        return MarkupText { p.E("<INPUT") + p.A(" type=") + Q + Q + p.A(" name=") + Q + Q + p.A(" value=") + Q
-                + Q + ">" + sel + LF,
+        return GeneratedText { p.E("<INPUT") + p.A(" type=") + Q + Q + p.A(" name=") + Q + Q + p.A(" value=")
+                + Q + Q + ">" + sel + LF,
             0 };
     if (key == "Textarea")
-        return MarkupText { p.E("<TEXTAREA") + p.A(" title=") + Q + Q + p.A(" rows=") + Q + Q + p.A(" cols=")
-                + Q + Q + ">" + sel + p.E("</TEXTAREA>"),
+        return GeneratedText { p.E("<TEXTAREA") + p.A(" title=") + Q + Q + p.A(" rows=") + Q + Q
+                + p.A(" cols=") + Q + Q + ">" + sel + p.E("</TEXTAREA>"),
             11 };
     if (key == "Select")
-        return MarkupText { p.E("<SELECT") + p.A(" name=") + Q + Q + ">" + sel + LF + LF + p.E("</SELECT>"),
-            10 };
+        return GeneratedText {
+            p.E("<SELECT") + p.A(" name=") + Q + Q + ">" + sel + LF + LF + p.E("</SELECT>"), 10
+        };
     if (key == "Option")
-        return MarkupText { p.E("<OPTION>") + sel, 0 };
+        return GeneratedText { p.E("<OPTION>") + sel, 0 };
     if (key == "Option Selected")
-        return MarkupText { p.E("<OPTION") + " selected>" + sel, 0 };
+        return GeneratedText { p.E("<OPTION") + " selected>" + sel, 0 };
     if (key == "Multiple")
-        return MarkupText { p.A("multiple"), 0 };
+        return GeneratedText { p.A("multiple"), 0 };
     return std::nullopt;
 }
 
-std::optional<MarkupText> styleText(const QString& key, const QString& sel, const Pieces& p)
+std::optional<GeneratedText> styleText(const QString& key, const QString& sel, const Pieces& p)
 {
     if (key == "default")
-        return MarkupText { p.E("<STYLE") + p.A(" type=") + Q + "text/css" + Q + ">" + CRLF
-                + "<!-- Style Sheet created with Quorvel -->" + CRLF + "<!-- " + styleBlockAddress() + " -->"
-                + CRLF + "<!--" + CRLF + CRLF + "-->" + CRLF + p.E("</STYLE>"),
+        return GeneratedText { p.E("<STYLE") + p.A(" type=") + Q + "text/css" + Q + ">" + kCrLf
+                + "<!-- Style Sheet created with Quorvel -->" + kCrLf + "<!-- " + styleBlockAddress() + " -->"
+                + kCrLf + "<!--" + kCrLf + kCrLf + "-->" + kCrLf + p.E("</STYLE>"),
             15 };
     if (key == "imp_attr")
-        return MarkupText { QStringLiteral(" !important"), 0 };
+        return GeneratedText { QStringLiteral(" !important"), 0 };
     if (key == "style_attr")
-        return MarkupText { p.A(" style=") + Q + Q, 1 };
+        return GeneratedText { p.A(" style=") + Q + Q, 1 };
     if (key == "class_attr")
-        return MarkupText { p.A(" class=") + Q + Q, 1 };
+        return GeneratedText { p.A(" class=") + Q + Q, 1 };
     if (key == "id_attr")
-        return MarkupText { p.A(" id=") + Q + Q, 1 };
+        return GeneratedText { p.A(" id=") + Q + Q, 1 };
     if (key == "comment")
-        return MarkupText { "/*" + sel + "*/", sel.isEmpty() ? 2 : 0 };
+        return GeneratedText { "/*" + sel + "*/", sel.isEmpty() ? 2 : 0 };
     return std::nullopt;
 }
 
-std::optional<MarkupText> scriptsText(const QString& key, const QString& sel, const Pieces& p)
+std::optional<GeneratedText> scriptsText(const QString& key, const QString& sel, const Pieces& p)
 {
     if (key == "Script")
-        return MarkupText { p.E("<SCRIPT") + p.A(" type=") + Q + "text/javascript" + Q + ">" + CRLF
-                + "<!-- hide javascript" + sel + CRLF + CRLF + "// done hiding -->" + CRLF + p.E("</SCRIPT>"),
+        return GeneratedText { p.E("<SCRIPT") + p.A(" type=") + Q + "text/javascript" + Q + ">" + kCrLf
+                + "<!-- hide javascript" + sel + kCrLf + kCrLf + "// done hiding -->" + kCrLf
+                + p.E("</SCRIPT>"),
             30 };
     if (key == "ScriptComment")
-        return MarkupText { "//" + sel, 0 };
+        return GeneratedText { "//" + sel, 0 };
     if (key == "write")
-        return MarkupText { "document.write(" + Q + sel + Q + ");", 3 };
+        return GeneratedText { "document.write(" + Q + sel + Q + ");", 3 };
     if (key == "alert")
-        return MarkupText { "alert(" + Q + sel + Q + ");", 3 };
+        return GeneratedText { "alert(" + Q + sel + Q + ");", 3 };
     if (key == "if")
         return scriptBlock("if ()");
     if (key == "else")
@@ -200,26 +204,27 @@ std::optional<MarkupText> scriptsText(const QString& key, const QString& sel, co
     return std::nullopt;
 }
 
-std::optional<MarkupText> miscText(
+std::optional<GeneratedText> miscText(
     const QString& key, const QString& sel, const Pieces& p, const QString& indent)
 {
     if (key == "Map")
-        return MarkupText { p.E("<MAP") + p.A(" name=") + Q + Q + ">" + CRLF + indent + p.E("<AREA")
-                + p.A(" shape=") + Q + Q + p.A(" coords=") + Q + Q + p.A(" href=") + Q + Q + ">" + CRLF
+        return GeneratedText { p.E("<MAP") + p.A(" name=") + Q + Q + ">" + kCrLf + indent + p.E("<AREA")
+                + p.A(" shape=") + Q + Q + p.A(" coords=") + Q + Q + p.A(" href=") + Q + Q + ">" + kCrLf
                 + p.E("</MAP>"),
             46 };
     if (key == "Embed")
-        return MarkupText { p.E("<EMBED") + p.A(" src=") + Q + Q + p.A(" border=") + Q + "0" + Q + ">", 13 };
+        return GeneratedText { p.E("<EMBED") + p.A(" src=") + Q + Q + p.A(" border=") + Q + "0" + Q + ">",
+            13 };
     if (key == "Applet")
         return wrap(p, "<APPLET>", sel, "</APPLET>", 9);
     if (key == "Object")
-        return MarkupText { "<OBJECT>" + sel + "</OBJECT>", 9 };
+        return GeneratedText { "<OBJECT>" + sel + "</OBJECT>", 9 };
     if (key == "Marquee")
-        return MarkupText {
+        return GeneratedText {
             p.E("<MARQUEE") + p.A(" loop=") + Q + "infinite" + Q + ">" + sel + p.E("</MARQUEE>"), 10
         };
     if (key == "Bgsound")
-        return MarkupText { p.E("<BGSOUND") + p.A(" src=") + Q + Q + ">", 2 };
+        return GeneratedText { p.E("<BGSOUND") + p.A(" src=") + Q + Q + ">", 2 };
     return std::nullopt;
 }
 
@@ -229,7 +234,7 @@ struct Command {
     const char* key;
     const char* menu; // menu item array, or nullptr for a window
     int index; // menu index
-    const char* form; // window to open
+    const QString* form; // window to open
     WindowRegistry::ShowMode mode;
     const char* classKind; // set before frmStyClass opens
 };
@@ -252,7 +257,7 @@ const Command kCommands[][10] = {
     {},
     // 4 Tables
     { { "TabWizard", "mnuToolsItem", 7, nullptr, ShowMode::Modal, nullptr },
-        { "Quick Table", nullptr, 0, "frmQTable", ShowMode::Modal, nullptr } },
+        { "Quick Table", nullptr, 0, &Forms::frmQTable, ShowMode::Modal, nullptr } },
     // 5 Frames
     { { "FraWizard", "mnuToolsItem", 8, nullptr, ShowMode::Modal, nullptr } },
     // 6 Lists
@@ -260,19 +265,19 @@ const Command kCommands[][10] = {
     // 7 Forms
     { { "Form Editor", "mnuToolsItem", 9, nullptr, ShowMode::Modal, nullptr } },
     // 8 Style
-    { { "editor", nullptr, 0, "frmStyles", ShowMode::Modeless, nullptr },
-        { "link", nullptr, 0, "frmStyLink", ShowMode::Modal, nullptr },
-        { "class", nullptr, 0, "frmStyClass", ShowMode::Modal, "class" },
-        { "id", nullptr, 0, "frmStyClass", ShowMode::Modal, "id" } },
+    { { "editor", nullptr, 0, &Forms::frmStyles, ShowMode::Modeless, nullptr },
+        { "link", nullptr, 0, &Forms::frmStyLink, ShowMode::Modal, nullptr },
+        { "class", nullptr, 0, &Forms::frmStyClass, ShowMode::Modal, "class" },
+        { "id", nullptr, 0, &Forms::frmStyClass, ShowMode::Modal, "id" } },
     // 9 Scripts
-    { { "ScriptEditor", nullptr, 0, "frmScript", ShowMode::Modeless, nullptr } },
+    { { "ScriptEditor", nullptr, 0, &Forms::frmScript, ShowMode::Modeless, nullptr } },
     // 10 Misc
-    { { "Meta", nullptr, 0, "frmMeta", ShowMode::Modal, nullptr } },
+    { { "Meta", nullptr, 0, &Forms::frmMeta, ShowMode::Modal, nullptr } },
 };
 
 const Command kGeneral[] = {
     { "Start", "mnuToolsItem", 2, nullptr, ShowMode::Modal, nullptr },
-    { "Body", nullptr, 0, "frmBody", ShowMode::Modal, nullptr },
+    { "Body", nullptr, 0, &Forms::frmBody, ShowMode::Modal, nullptr },
     { "Tag Editor", "mnuToolsItem", 0, nullptr, ShowMode::Modal, nullptr },
     { "Bold", "mnuTagsItem", 0, nullptr, ShowMode::Modal, nullptr },
     { "Italics", "mnuTagsItem", 1, nullptr, ShowMode::Modal, nullptr },
@@ -282,7 +287,7 @@ const Command kGeneral[] = {
     { "NBSP", "mnuTagsItem", 13, nullptr, ShowMode::Modal, nullptr },
     { "Link", "mnuToolsItem", 3, nullptr, ShowMode::Modal, nullptr },
     { "Image", "mnuToolsItem", 4, nullptr, ShowMode::Modal, nullptr },
-    { "HRedit", nullptr, 0, "frmHR", ShowMode::Modal, nullptr },
+    { "HRedit", nullptr, 0, &Forms::frmHR, ShowMode::Modal, nullptr },
     { "SpecChar", "mnuViewItem", 10, nullptr, ShowMode::Modal, nullptr },
     { "Center", "mnuTagsItem", 10, nullptr, ShowMode::Modal, nullptr },
     { "Comment", "mnuToolsItem", 13, nullptr, ShowMode::Modal, nullptr },
@@ -325,7 +330,7 @@ void runCommand(const Command& c)
     if (c.classKind)
         ClassKind = QString::fromLatin1(c.classKind);
     // A window that is not part of this build yet leaves the click without effect.
-    WindowRegistry::open(QString::fromLatin1(c.form), c.mode);
+    WindowRegistry::open(*c.form, c.mode);
 }
 
 // Injects a Home keystroke into the editing box and returns once it has been
@@ -355,7 +360,7 @@ void colorEditor(RichTextBox* box)
     if (CMDialog1.ShowColor() != CommonDialog::Result::OK)
         return;
     const QString hex = hexColorText(CMDialog1.Color);
-    box->setSelColor(TextColor.toInt());
+    box->setSelColor(VbColor::numberFromText(TextColor));
     box->setSelText(hex);
 
     RedrawGuard frozen(box);
@@ -397,9 +402,7 @@ void write(RichTextBox* box, int toolbar, const QString& key, const MarkupButton
         box->setSelText(text->text);
         return;
     }
-    WorkText = text->text;
-    CaretBackOffset = text->caretBack;
-    InsertGeneratedText();
+    InsertGeneratedText(*text);
 }
 
 } // namespace
@@ -421,7 +424,7 @@ std::optional<MarkupButton> markupButton(int toolbar, const QString& key)
     return MarkupButton { toolbar, key, placement };
 }
 
-std::optional<MarkupText> markupText(int toolbar, const QString& key, const QString& selection,
+std::optional<GeneratedText> markupText(int toolbar, const QString& key, const QString& selection,
     const CaseSettings& settings, const QString& indent, bool atLineStart)
 {
     const Pieces p { settings };
@@ -465,8 +468,8 @@ QStringList windowForms()
 {
     QStringList forms;
     const auto note = [&forms](const Command& c) {
-        if (c.form && !forms.contains(QLatin1String(c.form)))
-            forms << QString::fromLatin1(c.form);
+        if (c.form && !forms.contains(*c.form))
+            forms << *c.form;
     };
     for (const auto& page : kCommands)
         for (const Command& c : page)

@@ -5,17 +5,11 @@
 // writing buttons is built by pure functions, so it is checked without a
 // window.
 #include "core/CaseHelpers.h"
+#include "core/GeneratedText.h"
 
 #include <QString>
 #include <QStringList>
 #include <optional>
-
-// Text for the insertion service and how far the caret goes back from its end.
-struct MarkupText {
-    QString text;
-    int caretBack = 0;
-    bool operator==(const MarkupText&) const = default;
-};
 
 // How a button's text meets the document.
 enum class MarkupPlacement {
@@ -39,7 +33,7 @@ std::optional<MarkupButton> markupButton(int toolbar, const QString& key);
 // is the indent unit; `atLineStart` tells the line-start buttons (Header2,
 // Data2, Defterm, Def) that the caret stood at its line's start with nothing
 // selected. Nothing for keys that do not write.
-std::optional<MarkupText> markupText(int toolbar, const QString& key, const QString& selection,
+std::optional<GeneratedText> markupText(int toolbar, const QString& key, const QString& selection,
     const CaseSettings& settings, const QString& indent, bool atLineStart = false);
 
 // "#RRGGBB" of a colour number 0x00BBGGRR, upper-case hexadecimal digits.

@@ -122,8 +122,8 @@ void onCloseRequest(EditorWindow& w, QCloseEvent* event)
     record(QStringLiteral("StoreFilePane"));
     {
         SettingsStore::Batch batch;
-        SaveSettingValue(kConfigSection, kSettingsApp, QStringLiteral("txtDrive"), w.PaneDrive);
-        SaveSettingValue(kConfigSection, kSettingsApp, QStringLiteral("txtDir"), w.PaneFolder);
+        saveConfig(QStringLiteral("txtDrive"), w.PaneDrive);
+        saveConfig(QStringLiteral("txtDir"), w.PaneFolder);
     }
     record(QStringLiteral("StoreWindowPlace"));
     Layout::storePlace(w);

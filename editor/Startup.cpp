@@ -1,9 +1,9 @@
 #include "editor/Startup.h"
 
-#include "editor/EditorWindow.h"
 #include "core/Globals.h"
-#include "editor/MainLoad.h"
 #include "core/Settings.h"
+#include "editor/EditorWindow.h"
+#include "editor/MainLoad.h"
 #include "editor/frmEditor.h"
 #include "editor/frmEditor_nb.h"
 
@@ -74,7 +74,7 @@ bool SingleInstance::acquire()
 
 Variant chosenVariant()
 {
-    const QString value = GetSetting(kSettingsApp, kConfigSection, QStringLiteral("Option3(0)")).trimmed();
+    const QString value = configValue(QStringLiteral("Option3(0)")).trimmed();
     if (value.isEmpty())
         return Variant::WithPane;
     if (value.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)

@@ -10,6 +10,8 @@
 #include "core/WindowRegistry.h"
 #include "editor/EditorWindow.h"
 #include "editor/frmMsgBox2.h"
+#include "kit/FormNames.h"
+#include "platform/BusyCursor.h"
 #include "platform/editbox/RichTextBox.h"
 
 #include <QAction>
@@ -28,7 +30,7 @@ void convertActiveDocument(QString (*convert)(const QString&, const CaseSettings
     RichTextBox* box = EditorForm->txtEdit[ActiveDocument];
     if (!box)
         return;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    BusyCursor busy;
     QPointer<frmMsgBox2> wait = new frmMsgBox2(EditorForm);
     wait->show();
     QCoreApplication::processEvents();
@@ -52,7 +54,6 @@ void convertActiveDocument(QString (*convert)(const QString&, const CaseSettings
     }
     WorkText.clear();
     delete wait.data();
-    QGuiApplication::restoreOverrideCursor();
 }
 
 void setMark(int index, bool on)
@@ -71,15 +72,14 @@ bool mark(int index)
 // them makes the next opening show the new case.
 void closeCasedWindows()
 {
-    WindowRegistry::unload(QStringLiteral("frmAttr"));
-    WindowRegistry::unload(QStringLiteral("frmElementEditor"));
+    WindowRegistry::unload(Forms::frmAttr);
+    WindowRegistry::unload(Forms::frmElementEditor);
 }
 
 const char* trueFalse(bool value)
 {
     return value ? "True" : "False";
 }
-
 
 } // namespace
 
@@ -138,10 +138,8 @@ void mnuOptionsTagItem_Click(int index)
     if (!EditorForm)
         return;
     SettingsStore::Batch batch;
-    SaveSettingValue(
-        kConfigSection, kSettingsApp, QStringLiteral("TagInfo1"), QLatin1String(trueFalse(mark(1))));
-    SaveSettingValue(
-        kConfigSection, kSettingsApp, QStringLiteral("TagInfo2"), QLatin1String(trueFalse(mark(4))));
+    saveConfig(QStringLiteral("TagInfo1"), QLatin1String(trueFalse(mark(1))));
+    saveConfig(QStringLiteral("TagInfo2"), QLatin1String(trueFalse(mark(4))));
 }
 
 void registerTagSettings()

@@ -1,9 +1,11 @@
 #include "editor/TagsMenu.h"
 
-#include "editor/EditorWindow.h"
 #include "core/Globals.h"
 #include "core/Render.h"
 #include "core/WindowRegistry.h"
+#include "editor/EditorWindow.h"
+#include "kit/FormNames.h"
+#include "platform/LineBreak.h"
 #include "platform/editbox/RichTextBox.h"
 
 namespace {
@@ -12,19 +14,19 @@ constexpr int kDateTimeItem = 23;
 
 // Start piece, the selection as it stands, end piece; the caret ends just
 // before the end piece.
-TagsItemText wrapped(const QString& start, const QString& selection, const QString& end)
+GeneratedText wrapped(const QString& start, const QString& selection, const QString& end)
 {
     return { start + selection + end, int(end.size()) };
 }
 
-TagsItemText element(const char* name, const QString& selection, const CaseSettings& settings)
+GeneratedText element(const char* name, const QString& selection, const CaseSettings& settings)
 {
     const QString tag = QLatin1String(name);
     return wrapped(ElementCase(QLatin1Char('<') + tag + QLatin1Char('>'), settings), selection,
         ElementCase(QStringLiteral("</") + tag + QLatin1Char('>'), settings));
 }
 
-TagsItemText fontStep(const char* step, const QString& selection, const CaseSettings& settings)
+GeneratedText fontStep(const char* step, const QString& selection, const CaseSettings& settings)
 {
     const QString start = ElementCase(QStringLiteral("<FONT"), settings)
         + AttributeCase(QStringLiteral(" size="), settings) + QLatin1Char('"') + QLatin1String(step)
@@ -34,7 +36,7 @@ TagsItemText fontStep(const char* step, const QString& selection, const CaseSett
 
 } // namespace
 
-std::optional<TagsItemText> tagsItemText(int index, const QString& selection, const CaseSettings& settings)
+std::optional<GeneratedText> tagsItemText(int index, const QString& selection, const CaseSettings& settings)
 {
     switch (index) {
     case 0:
@@ -54,12 +56,12 @@ std::optional<TagsItemText> tagsItemText(int index, const QString& selection, co
     case 10:
         return element("CENTER", selection, settings);
     case 11:
-        return TagsItemText { ElementCase(QStringLiteral("<P>"), settings) + QLatin1Char('\n') + selection,
+        return GeneratedText { ElementCase(QStringLiteral("<P>"), settings) + QLatin1Char('\n') + selection,
             0 };
     case 12:
-        return TagsItemText { ElementCase(QStringLiteral("<BR>"), settings) + QStringLiteral("\r\n"), 0 };
+        return GeneratedText { ElementCase(QStringLiteral("<BR>"), settings) + kCrLf, 0 };
     case 13:
-        return TagsItemText { QStringLiteral("&nbsp;"), 0 };
+        return GeneratedText { QStringLiteral("&nbsp;"), 0 };
     case 14:
         return element("BLOCKQUOTE", selection, settings);
     case 16:
@@ -82,7 +84,7 @@ void mnuTagsItem_Click(int index)
         return;
     if (index == kDateTimeItem) {
         // The date and time dialog inserts on its own.
-        WindowRegistry::open(QStringLiteral("frmDateTime"), WindowRegistry::ShowMode::Modal);
+        WindowRegistry::open(Forms::frmDateTime, WindowRegistry::ShowMode::Modal);
         return;
     }
     RichTextBox* box = EditorForm->txtEdit[ActiveDocument];
@@ -91,9 +93,7 @@ void mnuTagsItem_Click(int index)
     const auto item = tagsItemText(index, box->SelText(), CaseSettings::current());
     if (!item)
         return;
-    WorkText = item->text;
-    CaretBackOffset = item->caretBack;
-    InsertGeneratedText();
+    InsertGeneratedText(*item);
 }
 
 void registerTagsMenu()

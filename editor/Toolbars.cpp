@@ -1,16 +1,17 @@
 #include "editor/Toolbars.h"
 
 #include "core/CoreHooks.h"
-#include "editor/EditorWindow.h"
 #include "core/Globals.h"
-#include "editor/MarkupToolbars.h"
 #include "core/Render.h"
 #include "core/Settings.h"
-#include "platform/TabControls.h"
-#include "editor/ToolbarPictures.h"
 #include "core/WindowRegistry.h"
+#include "editor/EditorWindow.h"
+#include "editor/MarkupToolbars.h"
+#include "editor/ToolbarPictures.h"
 #include "editor/frmEditor.h"
+#include "kit/FormNames.h"
 #include "platform/Dialogs.h"
+#include "platform/TabControls.h"
 #include "platform/editbox/RichTextBox.h"
 
 #include <QAction>
@@ -382,7 +383,7 @@ void refreshUserButtonTips()
     if (!EditorForm)
         return;
     for (int n = 1; n <= 14; ++n) {
-        const QString tip = GetSetting(kSettingsApp, kConfigSection, QStringLiteral("UDBtip%1").arg(n));
+        const QString tip = configValue(QStringLiteral("UDBtip%1").arg(n));
         if (QAction* a = EditorWindow::toolbarButton(EditorForm->Toolbar11, 2 * n - 1))
             a->setToolTip(tip.isEmpty() ? QStringLiteral("Undefined") : tip);
     }
@@ -411,7 +412,7 @@ void Toolbar1_ButtonClick(const QString& key)
         LastFindCaret = box->SelStart();
     if (key == QLatin1String("Browse")) {
         if (!BrowserPath1.isEmpty() || !BrowserPath2.isEmpty() || !BrowserPath3.isEmpty())
-            WindowRegistry::open(QStringLiteral("frmBrowse"), WindowRegistry::ShowMode::Modeless);
+            WindowRegistry::open(Forms::frmBrowse, WindowRegistry::ShowMode::Modeless);
         else
             Dialogs::MsgBox(QStringLiteral("You must provide a path to the browser in Options Settings."),
                 Dialogs::Buttons::OK, Dialogs::Icon::Information, QString(), 0, w);
@@ -433,9 +434,9 @@ void Toolbar11_ButtonClick(const QString& key)
     const int n = key.mid(4).toInt(&ok);
     if (!ok || n < 1 || n > 14)
         return;
-    WorkText = GetSetting(kSettingsApp, kConfigSection, QStringLiteral("UDBaction%1").arg(n));
-    if (!WorkText.isEmpty())
-        InsertGeneratedText();
+    const QString action = configValue(QStringLiteral("UDBaction%1").arg(n));
+    if (!action.isEmpty())
+        InsertGeneratedText({ action, 0 });
 }
 
 } // namespace Toolbars

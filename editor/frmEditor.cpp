@@ -1,6 +1,7 @@
 #include "editor/frmEditor.h"
 
 #include "editor/Layout.h"
+#include "kit/FormNames.h"
 #include "platform/TabControls.h"
 
 #include <QComboBox>
@@ -9,7 +10,7 @@
 #include <QToolBar>
 
 frmEditor::frmEditor(QWidget* parent)
-    : EditorWindow(QStringLiteral("frmEditor"), parent)
+    : EditorWindow(Forms::frmEditor, parent)
 {
     TabStrip = new TabStripControl({ QStringLiteral("Edit"), QStringLiteral("Browse") }, client());
     TabStrip->setObjectName(QStringLiteral("TabStrip"));

@@ -1,11 +1,12 @@
 #include "editor/frmEditor_nb.h"
 
 #include "editor/Layout.h"
+#include "kit/FormNames.h"
 
 #include <QFrame>
 
 frmEditor_nb::frmEditor_nb(QWidget* parent)
-    : EditorWindow(QStringLiteral("frmEditor_nb"), parent)
+    : EditorWindow(Forms::frmEditor_nb, parent)
 {
     Layout::placeDesignControls(*this);
     picTabContainer[0]->raise();

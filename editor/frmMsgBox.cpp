@@ -1,14 +1,15 @@
 #include "editor/frmMsgBox.h"
 
-#include "platform/Twips.h"
-
 #include "core/DocumentFileInfo.h"
 #include "core/DocumentSlots.h"
-#include "editor/EditorWindow.h"
 #include "core/Globals.h"
 #include "core/SaveDocument.h"
-#include "platform/TabControls.h"
 #include "core/WindowRegistry.h"
+#include "editor/EditorWindow.h"
+#include "kit/Controls.h"
+#include "kit/FormNames.h"
+#include "platform/TabControls.h"
+#include "platform/Twips.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -45,20 +46,18 @@ int tabBoxCount()
 frmMsgBox::frmMsgBox(QWidget* owner)
     : QDialog(owner)
 {
-    setObjectName(QStringLiteral("frmMsgBox"));
+    setObjectName(Forms::frmMsgBox);
     setWindowTitle(QStringLiteral("Quorvel"));
     setModal(true);
     setWindowFlags(
         Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
-    picIcon = new QLabel(this);
-    picIcon->setObjectName(QStringLiteral("picIcon"));
+    picIcon = newControl<QLabel>(this, QStringLiteral("picIcon"));
     picIcon->setGeometry(tw::px(90), tw::px(120), tw::px(585), tw::px(570));
     picIcon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));
     picIcon->setAlignment(Qt::AlignCenter);
 
-    lblMsgBox = new QLabel(this);
-    lblMsgBox->setObjectName(QStringLiteral("lblMsgBox"));
+    lblMsgBox = newControl<QLabel>(this, QStringLiteral("lblMsgBox"));
     lblMsgBox->setWordWrap(true);
     lblMsgBox->setTextFormat(Qt::PlainText);
     lblMsgBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -78,10 +77,9 @@ frmMsgBox::frmMsgBox(QWidget* owner)
         { &cmdCancel, "cmdCancel", "Cancel", 5610, &frmMsgBox::cmdCancel_Click },
     };
     for (const ButtonDesign& s : buttons) {
-        auto* button = new QPushButton(QString::fromLatin1(s.caption), this);
-        button->setObjectName(QString::fromLatin1(s.name));
+        QPushButton* button = newButton(this, QString::fromLatin1(s.name), QString::fromLatin1(s.caption));
         button->setGeometry(tw::px(s.left), tw::px(kButtonTop), tw::px(kButtonWidth), tw::px(kButtonHeight));
-        button->setAutoDefault(false);
+        fitCaption(button);
         connect(button, &QPushButton::clicked, this, s.click);
         *s.button = button;
     }

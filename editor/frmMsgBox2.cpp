@@ -1,6 +1,9 @@
 #include "editor/frmMsgBox2.h"
 
+#include "kit/Controls.h"
+#include "kit/FormNames.h"
 #include "kit/WindowHelpers.h"
+#include "platform/LineBreak.h"
 
 #include <QFont>
 #include <QFrame>
@@ -9,24 +12,23 @@
 frmMsgBox2::frmMsgBox2(QWidget* owner)
     : QDialog(owner, Qt::Tool | Qt::FramelessWindowHint)
 {
-    setObjectName(QStringLiteral("frmMsgBox2"));
+    setObjectName(Forms::frmMsgBox2);
     setModal(false);
     setFixedSize(tw::px(2985), tw::px(1320));
 
-    auto* frame = new QFrame(this);
-    frame->setObjectName(QStringLiteral("Frame1"));
+    auto* frame = newControl<QFrame>(this, QStringLiteral("Frame1"));
     frame->setFrameShape(QFrame::Box);
     frame->setGeometry(rect().adjusted(4, 4, -4, -4));
 
-    labText = new QLabel(frame);
-    labText->setObjectName(QStringLiteral("labText"));
+    labText = newControl<QLabel>(frame, QStringLiteral("labText"));
     labText->setAlignment(Qt::AlignCenter);
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSizeF(9.75);
     font.setBold(true);
     labText->setFont(font);
     labText->setGeometry(frame->rect());
-    labText->setText(QStringLiteral("Please wait ...\r\n\r\nconverting Tag case"));
+    labText->setText(
+        QStringLiteral("Please wait ...") + kCrLf + kCrLf + QStringLiteral("converting Tag case"));
 
     if (owner) {
         const QRect area = owner->frameGeometry();

@@ -1,9 +1,10 @@
 #include "editor/frmSplash.h"
 
-#include "editor/EditorWindow.h"
 #include "core/Globals.h"
+#include "editor/EditorWindow.h"
 #include "editor/Layout.h"
 #include "editor/Startup.h"
+#include "kit/FormNames.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -16,7 +17,7 @@ frmSplash::frmSplash(PaneFactory paneFactory, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
     , m_paneFactory(std::move(paneFactory))
 {
-    setObjectName(QStringLiteral("frmSplash"));
+    setObjectName(Forms::frmSplash);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(tw::px(4890), tw::px(3120));
     QPalette pal = palette();

@@ -1,5 +1,7 @@
 #include "elements/Dictionary.h"
 
+#include "platform/LineBreak.h"
+
 #include <QListWidget>
 #include <algorithm>
 #include <array>
@@ -254,7 +256,7 @@ QStringList attributeEntries(const QString& entry, const CaseSettings& settings)
     return entries;
 }
 
-std::optional<ElementTemplate> elementTemplate(
+std::optional<GeneratedText> elementTemplate(
     const QString& entry, const QString& wrapped, const CaseSettings& settings)
 {
     const ElementRow* row = findElement(entry);
@@ -264,23 +266,22 @@ std::optional<ElementTemplate> elementTemplate(
     const QString open = ElementCase(QLatin1Char('<') + name + QLatin1Char('>'), settings);
     switch (row->kind) {
     case TemplateKind::Comment:
-        return ElementTemplate { QStringLiteral("<!--") + wrapped + QStringLiteral("-->"), 3 };
+        return GeneratedText { QStringLiteral("<!--") + wrapped + QStringLiteral("-->"), 3 };
     case TemplateKind::Wrap: {
         const QString close = ElementCase(QStringLiteral("</") + name + QLatin1Char('>'), settings);
-        return ElementTemplate { open + wrapped + close, int(close.size()) };
+        return GeneratedText { open + wrapped + close, int(close.size()) };
     }
     case TemplateKind::OpenOnly:
-        return ElementTemplate { open + wrapped, 0 };
+        return GeneratedText { open + wrapped, 0 };
     case TemplateKind::BreakLine:
-        return ElementTemplate { wrapped + open + QStringLiteral("\r\n"), 0 };
+        return GeneratedText { wrapped + open + kCrLf, 0 };
     case TemplateKind::Rule:
-        return ElementTemplate { wrapped + open, 0 };
+        return GeneratedText { wrapped + open, 0 };
     case TemplateKind::Image:
-        return ElementTemplate { open + wrapped, 1 };
+        return GeneratedText { open + wrapped, 1 };
     case TemplateKind::Meta:
-        return ElementTemplate {
-            ElementCase(QStringLiteral("<META"), settings) + wrapped + QStringLiteral(">"), 1
-        };
+        return GeneratedText { ElementCase(QStringLiteral("<META"), settings) + wrapped + QStringLiteral(">"),
+            1 };
     }
     return std::nullopt;
 }

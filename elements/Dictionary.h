@@ -6,6 +6,7 @@
 // from the rows and sorted by character code (never by locale), so
 // "class=" stands before "classid=" and "code=" before "codebase=".
 #include "core/CaseHelpers.h"
+#include "core/GeneratedText.h"
 
 #include <QString>
 #include <QStringList>
@@ -57,15 +58,9 @@ const ElementRow* findElement(const QString& entry);
 // empty for the comment placeholder, "<" and text that names no element.
 QStringList attributeEntries(const QString& entry, const CaseSettings& settings);
 
-struct ElementTemplate {
-    QString text;
-    int caretBack = 0; // from the end of the inserted text
-    bool operator==(const ElementTemplate&) const = default;
-};
-
 // The template the element editor writes for an entry around `wrapped`
 // (never case-converted); nothing when the entry names no element.
-std::optional<ElementTemplate> elementTemplate(
+std::optional<GeneratedText> elementTemplate(
     const QString& entry, const QString& wrapped, const CaseSettings& settings);
 
 } // namespace elements

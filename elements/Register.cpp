@@ -11,21 +11,11 @@
 
 void registerElementsWindows()
 {
-    // Modeless and owned by the main window, whichever command opens it; an
-    // open one is brought to the front rather than opened twice.
-    WindowRegistry::registerOpener(QStringLiteral("frmElementEditor"), [](WindowRegistry::ShowMode) {
-        if (QWidget* open = WindowRegistry::find(QStringLiteral("frmElementEditor"))) {
-            open->raise();
-            open->activateWindow();
-            return;
-        }
-        auto* window = new frmElementEditor(EditorForm);
-        WindowRegistry::loaded(window);
-        window->show();
-    });
+    // Modeless and owned by the main window, whichever command opens it.
+    registerWindow<frmElementEditor>(Forms::frmElementEditor, WindowShape::SingleModeless);
     // Tools > "Tag Editor" (Ctrl+F1).
     EditorWindow::setMenuHandler(QStringLiteral("mnuToolsItem"), 0,
-        [] { WindowRegistry::open(QStringLiteral("frmElementEditor"), WindowRegistry::ShowMode::Modeless); });
+        [] { WindowRegistry::open(Forms::frmElementEditor, WindowRegistry::ShowMode::Modeless); });
 
     // ---- page body and meta data editors ----
     // Modal over the main window, built afresh for each use. The markup

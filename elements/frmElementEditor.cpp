@@ -5,6 +5,8 @@
 #include "core/Settings.h"
 #include "editor/EditorWindow.h"
 #include "elements/Dictionary.h"
+#include "kit/Controls.h"
+#include "kit/FormNames.h"
 #include "kit/WindowHelpers.h"
 #include "platform/editbox/RichTextBox.h"
 
@@ -29,7 +31,7 @@ const QString kLeftKey = QStringLiteral("frmTagLeft");
 // A stored place that is not a number counts as none stored.
 std::optional<int> storedTwips(const QString& key)
 {
-    const QString text = GetSetting(kSettingsApp, kConfigSection, key);
+    const QString text = configValue(key);
     if (text.trimmed().isEmpty() || !vbIsNumeric(text))
         return std::nullopt;
     return vbValInt(text);
@@ -37,18 +39,16 @@ std::optional<int> storedTwips(const QString& key)
 
 QLabel* label(const QString& name, const QString& caption, QWidget* parent, int left, int top, int width)
 {
-    auto* l = new QLabel(caption, parent);
-    l->setObjectName(name);
+    QLabel* l = newLabel(parent, name, caption);
     placeTwips(l, left, top, width, 255);
     return l;
 }
 
 QPushButton* button(const QString& name, const QString& caption, QWidget* parent, int left)
 {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
+    QPushButton* b = newButton(parent, name, caption);
     placeTwips(b, left, 3150, 1030, 375);
+    fitCaption(b);
     return b;
 }
 
@@ -57,7 +57,7 @@ QPushButton* button(const QString& name, const QString& caption, QWidget* parent
 frmElementEditor::frmElementEditor(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
-    setObjectName(QStringLiteral("frmElementEditor"));
+    setObjectName(Forms::frmElementEditor);
     setWindowTitle(QStringLiteral("Quorvel Element Editor"));
     setModal(false);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -83,26 +83,22 @@ frmElementEditor::~frmElementEditor()
 
 void frmElementEditor::buildControls()
 {
-    Frame1 = new QFrame(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1 = newControl<QFrame>(this, QStringLiteral("Frame1"));
     Frame1->setFrameShape(QFrame::StyledPanel);
     placeTwips(Frame1, 90, 60, 6500, 3000);
 
     lblTaglist
         = label(QStringLiteral("lblTaglist"), QStringLiteral("Element selection"), Frame1, 200, 150, 2800);
-    lstTags = new QListWidget(Frame1);
-    lstTags->setObjectName(QStringLiteral("lstTags"));
+    lstTags = newControl<QListWidget>(Frame1, QStringLiteral("lstTags"));
     placeTwips(lstTags, 200, 400, 2800, 1225);
 
     Label1 = label(QStringLiteral("Label1"), QStringLiteral("Available Attributes"), Frame1, 3500, 150, 2800);
-    lstAttr = new QListWidget(Frame1);
-    lstAttr->setObjectName(QStringLiteral("lstAttr"));
+    lstAttr = newControl<QListWidget>(Frame1, QStringLiteral("lstAttr"));
     placeTwips(lstAttr, 3500, 400, 2800, 1225);
 
     lblInsrtText
         = label(QStringLiteral("lblInsrtText"), QStringLiteral("Insertable text"), Frame1, 200, 1740, 6100);
-    txtInsert = new QPlainTextEdit(Frame1);
-    txtInsert->setObjectName(QStringLiteral("txtInsert"));
+    txtInsert = newControl<QPlainTextEdit>(Frame1, QStringLiteral("txtInsert"));
     txtInsert->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtInsert->setTabChangesFocus(true);
     placeTwips(txtInsert, 200, 2000, 6100, 870);
@@ -151,8 +147,8 @@ void frmElementEditor::storePlace()
     m_placeStored = true;
     const WindowPlace place = windowPlace(this);
     SettingsStore::Batch batch;
-    SaveSettingValue(kConfigSection, kSettingsApp, kTopKey, QString::number(place.top));
-    SaveSettingValue(kConfigSection, kSettingsApp, kLeftKey, QString::number(place.left));
+    saveConfig(kTopKey, QString::number(place.top));
+    saveConfig(kLeftKey, QString::number(place.left));
 }
 
 void frmElementEditor::lstTags_Click()
@@ -188,7 +184,7 @@ void frmElementEditor::lstTags_DblClick()
         return;
     const auto made = elements::elementTemplate(picked->text(), wrapped, CaseSettings::current());
     if (made)
-        insertIntoBox(made->text, made->caretBack);
+        insertIntoBox(made->text, made->caretBackOffset);
 }
 
 void frmElementEditor::lstAttr_DblClick()
@@ -202,9 +198,7 @@ void frmElementEditor::lstAttr_DblClick()
 
 void frmElementEditor::cmdOK_Click()
 {
-    WorkText = txtInsert->toPlainText() + QLatin1Char('\n');
-    CaretBackOffset = 0;
-    InsertGeneratedText();
+    InsertGeneratedText({ txtInsert->toPlainText() + QLatin1Char('\n'), 0 });
     close();
 }
 

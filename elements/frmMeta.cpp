@@ -129,13 +129,13 @@ void frmMeta::buildControls()
     fitCaption(ChkMeta, 24);
 
     cmdOK = newButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"));
-    placeTwips(cmdOK, 5130, 3180, 1020, 390);
+    placeTwips(cmdOK, 5130, 3600, 1020, 390);
     cmdCancel = newButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
-    placeTwips(cmdCancel, 6210, 3180, 1020, 390);
+    placeTwips(cmdCancel, 6210, 3600, 1020, 390);
     cmdSave = newButton(this, QStringLiteral("cmdSave"), QStringLiteral("Save Info"));
-    placeTwips(cmdSave, 5130, 3660, 1020, 390);
+    placeTwips(cmdSave, 5130, 4080, 1020, 390);
     cmdClear = newButton(this, QStringLiteral("cmdClear"), QStringLiteral("Clear"));
-    placeTwips(cmdClear, 6210, 3660, 1020, 390);
+    placeTwips(cmdClear, 6210, 4080, 1020, 390);
     for (QPushButton* button : { cmdOK, cmdCancel, cmdSave, cmdClear })
         fitCaption(button, 12);
     connect(cmdOK, &QPushButton::clicked, this, &frmMeta::cmdOK_Click);

@@ -154,8 +154,7 @@ namespace {
 
 std::optional<int> storedTwips(const QString& formName, const char* suffix)
 {
-    const QString text
-        = GetSetting(kSettingsApp, kConfigSection, formName + QLatin1String(suffix), QString());
+    const QString text = configValue(formName + QLatin1String(suffix), QString());
     if (text.isEmpty())
         return std::nullopt;
     return vbValInt(text);
@@ -244,8 +243,7 @@ SettingsResult storeWindowPlace(const QWidget* window, bool withSize)
         { "Height", place.height } };
     const int count = withSize ? 4 : 2;
     for (int i = 0; i < count; ++i) {
-        SettingsResult r = SaveSettingValue(kConfigSection, kSettingsApp,
-            name + QLatin1String(items[i].suffix), QString::number(items[i].value));
+        SettingsResult r = saveConfig(name + QLatin1String(items[i].suffix), QString::number(items[i].value));
         if (!r.ok)
             return r;
     }

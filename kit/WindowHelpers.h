@@ -1,9 +1,11 @@
 #pragma once
 // Small pieces every tool window of the wizards, the style sheet editor, the
-// script generator, the validator and the FTP window needs alike: twips and
-// pixels, colour numbers, reading numbers the way the stored settings and the
-// user's boxes were always read, the up-down arrow control, and remembering a
-// window's place. Kept in one place so that those windows agree.
+// script generator, the validator and the FTP window needs alike: twips
+// places, HTML colours, the up-down arrow control, and remembering a window's
+// place. Colour numbers (platform/VbColor.h) and the lenient reading of numbers
+// (platform/VbNumbers.h) come with it. Openers are in kit/WindowOpener.h,
+// control factories and the caption font step in kit/Controls.h, form names in
+// kit/FormNames.h.
 #include "platform/Twips.h"
 #include "platform/VbColor.h"
 #include "platform/VbNumbers.h"

@@ -1,5 +1,6 @@
 #include "platform/TabControls.h"
 
+#include "platform/FontFit.h"
 #include "platform/Twips.h"
 
 #include <QMouseEvent>
@@ -223,14 +224,15 @@ void TabStripControl::resizeEvent(QResizeEvent*)
         };
         if (m_basePointSize > 0) {
             QFont font = m_bar->font();
-            qreal size = m_basePointSize;
-            font.setPointSizeF(size);
-            m_bar->setFont(font);
-            while (natural() > width() && size > m_basePointSize - 2 && size > 6) {
-                size -= 0.5;
-                font.setPointSizeF(size);
-                m_bar->setFont(font);
-            }
+            font.setPointSizeF(m_basePointSize);
+            // The tab widths are the bar's own measure, so each step is tried on the bar.
+            m_bar->setFont(fittedFont(
+                font,
+                [&](const QFont& step) {
+                    m_bar->setFont(step);
+                    return natural() <= width();
+                },
+                qMax<qreal>(6, m_basePointSize - 2)));
         }
         m_bar->setFixedTabWidth(natural() > width() ? qMax(20, width() / m_bar->count() - 1) : 0);
     }

@@ -1,5 +1,6 @@
 // Decoding and encoding of document bytes: the encoding decision, the
 // byte-exact windows-1252 form and the per-line breaks.
+#include "platform/LineBreak.h"
 #include "platform/TextFile.h"
 
 #include <QStringDecoder>
@@ -133,7 +134,7 @@ DecodedText decodeText(const QByteArray& bytes)
             }
         }
         text.append(in + runStart, i - runStart);
-        text.append(QLatin1String("\r\n"));
+        text.append(kCrLf);
         format.breaks.append(kind);
         ++counts[size_t(kind)];
         runStart = next;

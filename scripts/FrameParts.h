@@ -1,5 +1,6 @@
 #pragma once
 // Building blocks the frames of the script generator are laid out from.
+#include "kit/Controls.h"
 #include "kit/WindowHelpers.h"
 
 #include <QComboBox>
@@ -17,35 +18,12 @@ inline const QString kSoundFilter
     = QStringLiteral("Web Files - (*.mid & *.wav)|*.mid;*.wav|All Files - (*.*)|*.*");
 inline const QString kFirstLine = QStringLiteral("This is the first line of text. ");
 
-template <typename T> T* named(T* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
-
-inline QLineEdit* textBox(const QString& name, const QString& text = QString())
-{
-    auto* box = named(new QLineEdit, name);
-    box->setText(text);
-    return box;
-}
-
 inline QLabel* description(const QString& name)
 {
     auto* label = named(new QLabel, name);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
-}
-
-// An editable combo box whose typed text stays text: nothing typed is added to the list.
-inline QComboBox* comboBox(const QString& name, const QString& text)
-{
-    auto* box = named(new QComboBox, name);
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    box->setEditText(text);
-    return box;
 }
 
 inline QVBoxLayout* frameLayout(QFrame* frame)

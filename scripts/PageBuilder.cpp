@@ -1,5 +1,7 @@
 #include "scripts/PageBuilder.h"
 
+#include "platform/LineBreak.h"
+
 QString pageLine(std::initializer_list<PagePiece> pieces, const CaseSettings& cases)
 {
     QString out;
@@ -21,7 +23,7 @@ QString pageLine(std::initializer_list<PagePiece> pieces, const CaseSettings& ca
 
 QString joinPageLines(const QStringList& lines)
 {
-    return lines.join(QStringLiteral("\r\n"));
+    return lines.join(kCrLf);
 }
 
 PageBuilder& PageBuilder::line(std::initializer_list<PagePiece> pieces)

@@ -3,9 +3,15 @@
 #include "core/DocumentSlots.h"
 #include "core/Globals.h"
 #include "core/Render.h"
+#include "editor/EditorWindow.h"
+#include "kit/Controls.h"
+#include "kit/FormNames.h"
 #include "kit/WindowHelpers.h"
 #include "platform/CommonDialog.h"
 #include "platform/Dialogs.h"
+#include "platform/LineBreak.h"
+#include "platform/StatusBar.h"
+#include "platform/TabControls.h"
 #include "platform/editbox/RichTextBox.h"
 #include "scripts/ScriptControls.h"
 
@@ -34,8 +40,6 @@ std::function<QTime()>& clockSource()
 
 const QStringList kTabCaptions = { "Auto Jump", "Browser Check", "Combo Script", "Date", "Audio Play",
     "Text Scroller", "New Window", "Time", "Revised Date", "Search Engine", "Auto Scroll", "Statusbar Text" };
-
-const QString kCrLf = QStringLiteral("\r\n");
 
 // Outer size as designed; the client area is what is left inside the border and caption.
 constexpr int kClientWidthTwips = 6795;
@@ -66,23 +70,20 @@ void frmScript::setClock(std::function<QTime()> clock)
 frmScript::frmScript(QWidget* owner)
     : QDialog(owner)
 {
-    setObjectName(QStringLiteral("frmScript"));
+    setObjectName(Forms::frmScript);
     setWindowTitle(QStringLiteral("Quorvel Script Editor"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
 
-    TabStrip = new ScriptTabStrip(kTabCaptions, 4, this);
-    TabStrip->setObjectName(QStringLiteral("TabStrip"));
+    TabStrip = named(new ScriptTabStrip(kTabCaptions, 4, this), QStringLiteral("TabStrip"));
     placeTwips(TabStrip, 80, 80, 6700, 4300);
 
     buildFrames();
 
-    cmdClose = new QPushButton(QStringLiteral("Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdClose = newButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
     placeTwips(cmdClose, 3800, 4440, 1410, 375);
-    cmdAdd = new QPushButton(QStringLiteral("Add Script File"), this);
-    cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
+    cmdAdd = newButton(this, QStringLiteral("cmdAdd"), QStringLiteral("Add Script File"));
     placeTwips(cmdAdd, 5340, 4440, 1410, 375);
     // Enter in a box does not press a button here; Esc closes (QDialog's reject).
     for (QPushButton* button : findChildren<QPushButton*>()) {
@@ -90,8 +91,7 @@ frmScript::frmScript(QWidget* owner)
         button->setDefault(false);
     }
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1 = named(new QTimer(this), QStringLiteral("Timer1"));
 
     connectHandlers();
     load();
@@ -356,9 +356,7 @@ void frmScript::cmdAdd_Click()
     }
 
     ShowActiveFileStatus();
-    WorkText = *page;
-    CaretBackOffset = 0;
-    InsertGeneratedText();
+    InsertGeneratedText({ *page, 0 });
     document.setModified(true);
     page.reset();
     accept();

@@ -32,8 +32,7 @@ void frmScript::buildDate(QFrame* frame)
     const QStringList captions = { "Day", "Month", "Month : Date", "Date : Month", "Date : Month : Year",
         "Month : Date :  Year", "Day : Month : Date : Year", "Day : Date : Month : Year" };
     for (int i = 0; i < 8; ++i) {
-        auto* option = named(new QRadioButton(captions[i]), QStringLiteral("Option1"));
-        option->setProperty("Index", i);
+        auto* option = named(new QRadioButton(captions[i]), QStringLiteral("Option1"), i);
         Option1[size_t(i)] = option;
         grid->addWidget(option, i % 4, i / 4);
     }
@@ -49,7 +48,7 @@ void frmScript::buildAudio(QFrame* frame)
     layout->addWidget(labAudio);
     layout->addWidget(new QLabel(QStringLiteral("Audio file name to Play:")));
     auto* row = new QHBoxLayout;
-    txtAudio = textBox(QStringLiteral("txtAudio"));
+    txtAudio = newTextBox(nullptr, QStringLiteral("txtAudio"));
     row->addWidget(txtAudio, 1);
     AudioToolBar = browseToolBar(frame, QStringLiteral("AudioToolBar"), txtAudio, kSoundFilter);
     row->addWidget(AudioToolBar);
@@ -66,8 +65,8 @@ void frmScript::buildScroller(QFrame* frame)
     auto* lines = new QVBoxLayout;
     lines->setSpacing(2);
     for (int i = 0; i < 6; ++i) {
-        auto* box = textBox(QStringLiteral("txtScroller"), i == 0 ? kFirstLine : QString());
-        box->setProperty("Index", i);
+        auto* box = newTextBox(
+            nullptr, indexedName(QStringLiteral("txtScroller"), i), i == 0 ? kFirstLine : QString());
         box->setCursorPosition(0);
         scrollerLimits[size_t(i)] = new KeepTextLengthLimit(box);
         box->setValidator(scrollerLimits[size_t(i)]);
@@ -77,9 +76,9 @@ void frmScript::buildScroller(QFrame* frame)
     columns->addLayout(lines, 3);
     auto* options = new QVBoxLayout;
     options->setSpacing(2);
-    cboScrollerDelay = comboBox(QStringLiteral("cboScrollerDelay"), QStringLiteral("100"));
-    cboScrollerPause = comboBox(QStringLiteral("cboScrollerPause"), QStringLiteral("1000"));
-    cboScrollerLength = comboBox(QStringLiteral("cboScrollerLength"), QStringLiteral("40"));
+    cboScrollerDelay = newComboBox(nullptr, QStringLiteral("cboScrollerDelay"), QStringLiteral("100"));
+    cboScrollerPause = newComboBox(nullptr, QStringLiteral("cboScrollerPause"), QStringLiteral("1000"));
+    cboScrollerLength = newComboBox(nullptr, QStringLiteral("cboScrollerLength"), QStringLiteral("40"));
     options->addWidget(new QLabel(QStringLiteral("Write delay")));
     options->addWidget(cboScrollerDelay);
     options->addWidget(new QLabel(QStringLiteral("Pause between lines")));
@@ -97,7 +96,7 @@ void frmScript::buildTime(QFrame* frame)
     labTime = description(QStringLiteral("labTime"));
     layout->addWidget(labTime);
     auto* row = new QHBoxLayout;
-    txtSysTime = textBox(QStringLiteral("txtSysTime"));
+    txtSysTime = newTextBox(nullptr, QStringLiteral("txtSysTime"));
     txtSysTime->setAlignment(Qt::AlignCenter);
     txtSysTime->setFixedWidth(tw::px(1800));
     row->addStretch(1);
@@ -119,8 +118,7 @@ void frmScript::buildRevisedDate(QFrame* frame)
     auto* grid = new QGridLayout;
     const QStringList texts = { "Last revised at", "on", "using Quorvel" };
     for (int i = 0; i < 3; ++i) {
-        QLineEdit* box = textBox(QStringLiteral("txtDateRev"), texts[i]);
-        box->setProperty("Index", i);
+        QLineEdit* box = newTextBox(nullptr, indexedName(QStringLiteral("txtDateRev"), i), texts[i]);
         txtDateRev[size_t(i)] = box;
         grid->addWidget(box, i, 0);
     }
@@ -145,8 +143,7 @@ void frmScript::buildSearch(QFrame* frame)
     const QStringList captions = { "AltaVista", "YaHoo", "DejaNews", "Excite", "HotBot", "InfoSeek", "LyCos",
         "Magellan", "Webcrawler" };
     for (int i = 0; i < 9; ++i) {
-        auto* box = named(new QCheckBox(captions[i]), QStringLiteral("chkSearch"));
-        box->setProperty("Index", i);
+        auto* box = named(new QCheckBox(captions[i]), QStringLiteral("chkSearch"), i);
         chkSearch[size_t(i)] = box;
         grid->addWidget(box, i % 3, i / 3);
     }
@@ -189,7 +186,7 @@ void frmScript::buildAutoScroll(QFrame* frame)
     speed->addWidget(new QLabel(QStringLiteral("Fast")));
     layout->addLayout(speed);
     auto* pause = new QHBoxLayout;
-    txtAutoScroll = textBox(QStringLiteral("txtAutoScroll"), QStringLiteral("2"));
+    txtAutoScroll = newTextBox(nullptr, QStringLiteral("txtAutoScroll"), QStringLiteral("2"));
     UpDown1 = named(new UpDownArrows, QStringLiteral("UpDown1"));
     pause->addWidget(numberWithArrows(txtAutoScroll, UpDown1, 3600));
     pause->addWidget(new QLabel(QStringLiteral("Seconds to pause before Auto Scroll activates")), 1);
@@ -206,8 +203,8 @@ void frmScript::buildStatus(QFrame* frame)
     auto* lines = new QVBoxLayout;
     lines->setSpacing(2);
     for (int i = 0; i < 6; ++i) {
-        QLineEdit* box = textBox(QStringLiteral("txtStatus"), i == 0 ? kFirstLine : QString());
-        box->setProperty("Index", i);
+        QLineEdit* box = newTextBox(
+            nullptr, indexedName(QStringLiteral("txtStatus"), i), i == 0 ? kFirstLine : QString());
         box->setCursorPosition(0);
         txtStatus[size_t(i)] = box;
         lines->addWidget(box);
@@ -220,8 +217,8 @@ void frmScript::buildStatus(QFrame* frame)
     optStatusWrite->setChecked(true);
     options->addWidget(optStatusWrite);
     options->addWidget(optStatusFlash);
-    cboStatusDelay = comboBox(QStringLiteral("cboStatusDelay"), QStringLiteral("100"));
-    cboStatusPause = comboBox(QStringLiteral("cboStatusPause"), QStringLiteral("1000"));
+    cboStatusDelay = newComboBox(nullptr, QStringLiteral("cboStatusDelay"), QStringLiteral("100"));
+    cboStatusPause = newComboBox(nullptr, QStringLiteral("cboStatusPause"), QStringLiteral("1000"));
     cboStatusPause->setEnabled(false);
     options->addWidget(new QLabel(QStringLiteral("Write delay")));
     options->addWidget(cboStatusDelay);

@@ -42,8 +42,7 @@ QToolBar* frmScript::browseToolBar(QFrame*, const QString& name, QLineEdit* targ
 void frmScript::buildFrames()
 {
     for (int i = 0; i < 12; ++i) {
-        auto* frame = named(new QFrame(this), QStringLiteral("fraScript"));
-        frame->setProperty("Index", i);
+        auto* frame = named(new QFrame(this), QStringLiteral("fraScript"), i);
         frame->setFrameShape(QFrame::NoFrame);
         fraScript[size_t(i)] = frame;
     }
@@ -69,14 +68,14 @@ void frmScript::buildAutoJump(QFrame* frame)
     layout->addWidget(new QLabel(QStringLiteral("Jump to URL:")));
     auto* urlRow = new QHBoxLayout;
     urlRow->addWidget(new QLabel(QStringLiteral("http://")));
-    txtHref = textBox(QStringLiteral("txtHref"));
+    txtHref = newTextBox(nullptr, QStringLiteral("txtHref"));
     urlRow->addWidget(txtHref, 1);
     JumpToolBar = browseToolBar(frame, QStringLiteral("JumpToolBar"), txtHref, kWebFilter);
     JumpToolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     urlRow->addWidget(JumpToolBar);
     layout->addLayout(urlRow);
     auto* timeRow = new QHBoxLayout;
-    txtTime = textBox(QStringLiteral("txtTime"), QStringLiteral("0"));
+    txtTime = newTextBox(nullptr, QStringLiteral("txtTime"), QStringLiteral("0"));
     updnTime = named(new UpDownArrows, QStringLiteral("updnTime"));
     timeRow->addWidget(numberWithArrows(txtTime, updnTime, 3600));
     timeRow->addWidget(new QLabel(QStringLiteral("Time to pause before Auto Jump activates")), 1);
@@ -92,9 +91,9 @@ void frmScript::buildBrowserCheck(QFrame* frame)
         QStringLiteral(">=  \"4.0\""), QStringLiteral(">=  \"5.0\"") };
     auto* browsers = new QHBoxLayout;
     chkNetscape = named(new QCheckBox(QStringLiteral("Netscape")), QStringLiteral("chkNetscape"));
-    cboNetscape = comboBox(QStringLiteral("cboNetscape"), QString());
+    cboNetscape = newComboBox(nullptr, QStringLiteral("cboNetscape"), QString());
     chkIE = named(new QCheckBox(QStringLiteral("Internet Explorer")), QStringLiteral("chkIE"));
-    cboIE = comboBox(QStringLiteral("cboIE"), QString());
+    cboIE = newComboBox(nullptr, QStringLiteral("cboIE"), QString());
     for (QComboBox* box : { cboNetscape, cboIE }) {
         box->addItems(versions);
         box->setCurrentIndex(0);
@@ -132,13 +131,13 @@ void frmScript::buildBrowserCheck(QFrame* frame)
         options->addWidget(nothing, 1, 1);
         column->addLayout(options);
         column->addWidget(new QLabel(QStringLiteral("Text / Alert")));
-        textBox_ = textBox(QStringLiteral("txt%1text").arg(prefix), defaultText);
+        textBox_ = newTextBox(nullptr, QStringLiteral("txt%1text").arg(prefix), defaultText);
         textBox_->setCursorPosition(0);
         column->addWidget(textBox_);
         auto* urlRow = new QHBoxLayout;
         urlRow->setSpacing(2);
         urlRow->addWidget(new QLabel(QStringLiteral("URL  http://")));
-        urlBox = textBox(QStringLiteral("txt%1url").arg(prefix));
+        urlBox = newTextBox(nullptr, QStringLiteral("txt%1url").arg(prefix));
         urlRow->addWidget(urlBox, 1);
         bar = browseToolBar(frame, barName, urlBox, kWebFilter);
         urlRow->addWidget(bar);
@@ -178,11 +177,11 @@ void frmScript::buildComboScript(QFrame* frame)
     auto* grid = new QGridLayout;
     grid->setVerticalSpacing(4);
     grid->addWidget(new QLabel(QStringLiteral("Name")), 0, 0);
-    txtComboName = textBox(QStringLiteral("txtComboName"));
+    txtComboName = newTextBox(nullptr, QStringLiteral("txtComboName"));
     grid->addWidget(txtComboName, 0, 1, 1, 2);
     grid->addWidget(new QLabel(QStringLiteral("URL")), 1, 0);
     grid->addWidget(new QLabel(QStringLiteral("http://")), 1, 1);
-    txtComboURL = textBox(QStringLiteral("txtComboURL"));
+    txtComboURL = newTextBox(nullptr, QStringLiteral("txtComboURL"));
     grid->addWidget(txtComboURL, 1, 2);
     auto* buttons = new QHBoxLayout;
     cmdComboAdd = named(new QPushButton(QStringLiteral("Add")), QStringLiteral("cmdComboAdd"));
@@ -195,7 +194,7 @@ void frmScript::buildComboScript(QFrame* frame)
     buttons->addWidget(cmdComboRemove);
     grid->addLayout(buttons, 2, 0, 1, 3);
     grid->addWidget(new QLabel(QStringLiteral("Button Caption")), 3, 0, 1, 2);
-    txtButCaption = textBox(QStringLiteral("txtButCaption"), QStringLiteral("GoTo"));
+    txtButCaption = newTextBox(nullptr, QStringLiteral("txtButCaption"), QStringLiteral("GoTo"));
     grid->addWidget(txtButCaption, 3, 2);
     grid->setRowStretch(4, 1);
     grid->setColumnStretch(2, 1);
@@ -213,8 +212,7 @@ void frmScript::buildNewWindow(QFrame* frame)
     auto* checks = new QGridLayout(group);
     const QStringList captions = { "Toolbar", "Location", "Resizable", "Status", "Scrollbars", "Menu" };
     for (int i = 0; i < 6; ++i) {
-        auto* box = named(new QCheckBox(captions[i]), QStringLiteral("Check1"));
-        box->setProperty("Index", i);
+        auto* box = named(new QCheckBox(captions[i]), QStringLiteral("Check1"), i);
         Check1[size_t(i)] = box;
         checks->addWidget(box, i % 3, i / 3);
     }
@@ -223,7 +221,7 @@ void frmScript::buildNewWindow(QFrame* frame)
     auto sizeBox
         = [&](int row, int column, const QString& caption, const QString& name, const QString& text) {
               sizes->addWidget(new QLabel(caption), row, column * 2);
-              QLineEdit* box = textBox(name, text);
+              QLineEdit* box = newTextBox(nullptr, name, text);
               box->setFixedWidth(tw::px(700));
               sizes->addWidget(box, row, column * 2 + 1);
               return box;
@@ -240,7 +238,7 @@ void frmScript::buildNewWindow(QFrame* frame)
     layout->addLayout(columns);
     auto* urlRow = new QHBoxLayout;
     urlRow->addWidget(new QLabel(QStringLiteral("URL")));
-    txtWindowUrl = textBox(QStringLiteral("txtWindowUrl"));
+    txtWindowUrl = newTextBox(nullptr, QStringLiteral("txtWindowUrl"));
     urlRow->addWidget(txtWindowUrl, 1);
     Toolbar1 = browseToolBar(frame, QStringLiteral("Toolbar1"), txtWindowUrl, kWebFilter);
     urlRow->addWidget(Toolbar1);

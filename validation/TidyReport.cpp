@@ -1,7 +1,8 @@
 #include "validation/TidyReport.h"
 
+#include "platform/LineBreak.h"
+
 namespace {
-const QLatin1String kCrLf("\r\n");
 }
 
 QString shapeTidyReport(const QString& c)

@@ -1,5 +1,7 @@
 #include "validation/frmTidyAbout.h"
 
+#include "kit/Controls.h"
+#include "kit/FormNames.h"
 #include "kit/WindowHelpers.h"
 
 #include <QDesktopServices>
@@ -72,7 +74,7 @@ void frmTidyAbout::setUrlOpener(UrlOpener opener)
 frmTidyAbout::frmTidyAbout(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
-    setObjectName(QStringLiteral("frmTidyAbout"));
+    setObjectName(Forms::frmTidyAbout);
     setModal(true);
     setFixedSize(tw::px(4680), tw::px(3075));
     setStyleSheet(QStringLiteral("frmTidyAbout { background: black; }"));
@@ -93,19 +95,19 @@ frmTidyAbout::frmTidyAbout(QWidget* parent)
     };
     paragraph(QStringLiteral("HTML Tidy, the engine of this validator, was first written at the World Wide "
                              "Web Consortium:"));
-    lblVisitOlem = new LinkLabel(QStringLiteral("https://www.w3.org/"), this);
-    lblVisitOlem->setObjectName(QStringLiteral("lblVisitOlem"));
+    lblVisitOlem
+        = named(new LinkLabel(QStringLiteral("https://www.w3.org/"), this), QStringLiteral("lblVisitOlem"));
     layout->addWidget(lblVisitOlem, 0, Qt::AlignHCenter);
     paragraph(QStringLiteral("Its component in Quorvel is built on the HTML Tidy library:"));
-    lblVisitUlmar = new LinkLabel(QStringLiteral("https://www.html-tidy.org/"), this);
-    lblVisitUlmar->setObjectName(QStringLiteral("lblVisitUlmar"));
+    lblVisitUlmar = named(
+        new LinkLabel(QStringLiteral("https://www.html-tidy.org/"), this), QStringLiteral("lblVisitUlmar"));
     layout->addWidget(lblVisitUlmar, 0, Qt::AlignHCenter);
     layout->addStretch();
 
-    cmdOK = new QPushButton(QStringLiteral("Back To Quorvel"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK = newButton(this, QStringLiteral("cmdOK"), QStringLiteral("Back To Quorvel"));
     cmdOK->setDefault(true);
     cmdOK->setFixedSize(tw::px(1800), tw::px(375));
+    fitCaption(cmdOK);
     layout->addWidget(cmdOK, 0, Qt::AlignHCenter);
 
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);

@@ -5,11 +5,16 @@
 #include "core/Globals.h"
 #include "core/Render.h"
 #include "core/Rtf.h"
+#include "editor/EditorWindow.h"
+#include "kit/Controls.h"
+#include "kit/FormNames.h"
 #include "kit/WindowHelpers.h"
+#include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
-#include "platform/editbox/RichTextBox.h"
+#include "platform/LineBreak.h"
 #include "platform/SettingsStore.h"
 #include "platform/TextFile.h"
+#include "platform/editbox/RichTextBox.h"
 #include "platform/tidy/TidyCharset.h"
 #include "validation/TidyOptionSets.h"
 #include "validation/TidyReport.h"
@@ -27,46 +32,12 @@
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
 const QString kSaveErrorTitle = QStringLiteral("Quorvel Save Error");
 
-// The hourglass for as long as a command runs, however it ends.
-struct BusyCursor {
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-};
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption, const QString& tip = QString())
+// The result views: read-only editing boxes.
+RichTextBox* resultBox(QWidget* parent, const QString& name)
 {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
-    if (!tip.isEmpty())
-        b->setToolTip(tip);
-    return b;
-}
-
-// The buttons keep their designed size; a caption that the platform's font
-// makes too wide for it gets a slightly smaller font instead of being cut.
-void fitCaption(QPushButton* b)
-{
-    QFont font = b->font();
-    while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(b->text()) + 10 > b->width())
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-    b->setFont(font);
-}
-
-QGroupBox* frame(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* f = new QGroupBox(caption, parent);
-    f->setObjectName(QLatin1String(name));
-    return f;
-}
-
-RichTextBox* textBox(QWidget* parent, const char* name)
-{
-    auto* box = new RichTextBox(parent);
-    box->setObjectName(QLatin1String(name));
+    auto* box = newControl<RichTextBox>(parent, name);
     box->setReadOnly(true);
     return box;
 }
@@ -76,7 +47,7 @@ RichTextBox* textBox(QWidget* parent, const char* name)
 frmTidyValidate::frmTidyValidate(QWidget* parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("frmTidyValidate"));
+    setObjectName(Forms::frmTidyValidate);
     setWindowTitle(QStringLiteral("HTMLTidy Validator"));
     setWindowFlags(
         Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -104,10 +75,10 @@ void frmTidyValidate::buildControls()
 {
     setFixedSize(tw::px(7275), tw::px(6450));
 
-    cmdValidate = button(this, "cmdValidate", QStringLiteral("Validate Current File"));
-    cmdConfig = button(this, "cmdConfig", QStringLiteral("Preferences..."));
-    cmdAboutTidy = button(this, "cmdAboutTidy", QStringLiteral("About HTMLTidy"));
-    cmdCancel = button(this, "cmdCancel", QStringLiteral("Cancel"));
+    cmdValidate = newButton(this, QStringLiteral("cmdValidate"), QStringLiteral("Validate Current File"));
+    cmdConfig = newButton(this, QStringLiteral("cmdConfig"), QStringLiteral("Preferences..."));
+    cmdAboutTidy = newButton(this, QStringLiteral("cmdAboutTidy"), QStringLiteral("About HTMLTidy"));
+    cmdCancel = newButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
     const int rowLeft[] = { 120, 1890, 3660, 5430 };
     QPushButton* top[] = { cmdValidate, cmdConfig, cmdAboutTidy, cmdCancel };
     for (int i = 0; i < 4; ++i) {
@@ -115,40 +86,37 @@ void frmTidyValidate::buildControls()
         fitCaption(top[i]);
     }
 
-    fraComment = frame(this, "fraComment", QStringLiteral("HTMLTidy Comments"));
+    fraComment = newFrame(this, QStringLiteral("fraComment"), QStringLiteral("HTMLTidy Comments"));
     placeTwips(fraComment, 60, 480, 7155, 1245);
-    rtfComment = textBox(fraComment, "rtfComment");
+    rtfComment = resultBox(fraComment, QStringLiteral("rtfComment"));
     placeTwips(rtfComment, 90, 255, 6975, 900);
 
-    fraErrorLog = frame(
-        this, "fraErrorLog", QStringLiteral("Error Log (Line numbers with word wrap turned off in Quorvel)"));
+    fraErrorLog = newFrame(this, QStringLiteral("fraErrorLog"),
+        QStringLiteral("Error Log (Line numbers with word wrap turned off in Quorvel)"));
     placeTwips(fraErrorLog, 60, 1770, 7155, 1725);
-    ListView1 = new QTreeWidget(fraErrorLog);
-    ListView1->setObjectName(QStringLiteral("ListView1"));
+    ListView1 = newControl<QTreeWidget>(fraErrorLog, QStringLiteral("ListView1"));
     ListView1->setHeaderLabels({ QStringLiteral("Description") });
     ListView1->setRootIsDecorated(false);
     ListView1->setUniformRowHeights(true);
     placeTwips(ListView1, 90, 255, 6975, 1080);
-    lblErrors = new QLabel(fraErrorLog);
-    lblErrors->setObjectName(QStringLiteral("lblErrors"));
+    lblErrors = newControl<QLabel>(fraErrorLog, QStringLiteral("lblErrors"));
     placeTwips(lblErrors, 90, 1380, 4500, 255);
-    lblWarnings = new QLabel(fraErrorLog);
-    lblWarnings->setObjectName(QStringLiteral("lblWarnings"));
+    lblWarnings = newControl<QLabel>(fraErrorLog, QStringLiteral("lblWarnings"));
     lblWarnings->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     placeTwips(lblWarnings, 4620, 1380, 2445, 255);
 
-    fraCorrected = frame(this, "fraCorrected", QStringLiteral("Corrected File"));
+    fraCorrected = newFrame(this, QStringLiteral("fraCorrected"), QStringLiteral("Corrected File"));
     placeTwips(fraCorrected, 60, 3540, 7155, 2445);
-    rtfRepaired = textBox(fraCorrected, "rtfRepaired");
+    rtfRepaired = resultBox(fraCorrected, QStringLiteral("rtfRepaired"));
     placeTwips(rtfRepaired, 90, 255, 6975, 2100);
 
-    cmdReset = button(this, "cmdReset", QStringLiteral("Discard Results"),
+    cmdReset = newButton(this, QStringLiteral("cmdReset"), QStringLiteral("Discard Results"),
         QStringLiteral("Discard results and reset window"));
-    cmdSaveErrorFile = button(this, "cmdSaveErrorFile", QStringLiteral("Save Error Log..."),
-        QStringLiteral("Save error log to a text file"));
-    cmdSaveAs = button(this, "cmdSaveAs", QStringLiteral("Save Results As..."),
+    cmdSaveErrorFile = newButton(this, QStringLiteral("cmdSaveErrorFile"),
+        QStringLiteral("Save Error Log..."), QStringLiteral("Save error log to a text file"));
+    cmdSaveAs = newButton(this, QStringLiteral("cmdSaveAs"), QStringLiteral("Save Results As..."),
         QStringLiteral("Save validated file to another file name"));
-    cmdreplaceToEdit = button(this, "cmdreplaceToEdit", QStringLiteral("Return Results"),
+    cmdreplaceToEdit = newButton(this, QStringLiteral("cmdreplaceToEdit"), QStringLiteral("Return Results"),
         QStringLiteral("Return results of validator to the active edit window"));
     QPushButton* bottom[] = { cmdReset, cmdSaveErrorFile, cmdSaveAs, cmdreplaceToEdit };
     for (int i = 0; i < 4; ++i) {
@@ -267,8 +235,7 @@ void frmTidyValidate::cmdreplaceToEdit_Click()
         return;
     // The corrected text goes over the whole document in one insertion.
     validated.selectAll();
-    WorkText = rtfRepaired->Text();
-    InsertGeneratedText();
+    InsertGeneratedText({ rtfRepaired->Text(), 0 });
     validated.setCaret(0);
     cmdCancel_Click();
 }

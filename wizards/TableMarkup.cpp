@@ -1,5 +1,7 @@
 #include "wizards/TableMarkup.h"
 
+#include "platform/LineBreak.h"
+
 QString TableOptions::cell(int row, int column) const
 {
     if (row < 0 || row >= cells.size())
@@ -37,7 +39,7 @@ QString attributePart(const QString& literal, const QString& value, const CaseSe
 
 } // namespace
 
-GeneratedMarkup tableMarkup(const TableOptions& options, const CaseSettings& cases)
+GeneratedText tableMarkup(const TableOptions& options, const CaseSettings& cases)
 {
     const QChar lf = u'\n';
     QString text;
@@ -69,9 +71,9 @@ GeneratedMarkup tableMarkup(const TableOptions& options, const CaseSettings& cas
         text += rowEnd + lf;
     }
     text += ElementCase(QStringLiteral("</TABLE>"), cases);
-    text += QStringLiteral("\r\n");
+    text += kCrLf;
 
-    GeneratedMarkup result;
+    GeneratedText result;
     result.text = text;
     // With no cell at all (never from the dialog) the caret stays behind the table.
     result.caretBackOffset = caretAt < 0 ? 0 : boxLength(text.mid(caretAt));

@@ -2,6 +2,7 @@
 // The text of the table editor: an HTML table of one to three columns and one
 // to ten rows, built from the dialog's boxes exactly as the user typed them.
 #include "core/CaseHelpers.h"
+#include "core/GeneratedText.h"
 
 #include <QList>
 #include <QString>
@@ -21,18 +22,11 @@ struct TableOptions {
     QString cell(int row, int column) const;
 };
 
-struct GeneratedMarkup {
-    QString text;
-    // For InsertGeneratedText: how far the caret moves back from the end of
-    // the inserted text, in editing-box positions (a line break counts two).
-    int caretBackOffset = 0;
-};
-
 // Lines are separated by line feeds; only the last line ("</TABLE>") ends with
 // CR LF. Nothing is trimmed, checked or escaped. The caret goes right after
 // the first cell's "<TD>", before its text, so that typing fills the first
 // cell; a caret behind the table would land in whatever text follows it.
-GeneratedMarkup tableMarkup(const TableOptions& options, const CaseSettings& caseSettings);
+GeneratedText tableMarkup(const TableOptions& options, const CaseSettings& caseSettings);
 
 // The number of editing-box positions a text takes: a CR LF pair, a lone CR
 // and a lone LF are each one line break of two positions.

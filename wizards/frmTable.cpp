@@ -3,8 +3,9 @@
 #include "core/CaseHelpers.h"
 #include "core/Globals.h"
 #include "core/Render.h"
+#include "kit/Controls.h"
+#include "kit/FormNames.h"
 #include "kit/WindowHelpers.h"
-#include "core/WindowRegistry.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -28,11 +29,7 @@ constexpr int kBoxHeight = 315;
 constexpr int kButtonWidth = 1035;
 constexpr int kButtonHeight = 375;
 
-QString indexed(const char* name, int index)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-}
-
+// The labels of the window are never named: nothing refers to them.
 QLabel* label(QWidget* parent, const QString& text, int left, int top, int width)
 {
     auto* l = new QLabel(text, parent);
@@ -48,7 +45,7 @@ frmTable::frmTable(QWidget* owner)
         Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint
             | Qt::MSWindowsFixedSizeDialogHint)
 {
-    setObjectName(QStringLiteral("frmTable"));
+    setObjectName(Forms::frmTable);
     setWindowTitle(QStringLiteral("Quorvel Table Editor"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);
@@ -61,44 +58,38 @@ frmTable::frmTable(QWidget* owner)
 
     // Load: the settings panel in front, the grid panel in the frame's corner,
     // only the first cell shown, both counts at their designed "1".
-    m_settingsPanel->raise();
+    TWFrame[0]->raise();
     layoutGrid();
-    WindowRegistry::loaded(this);
 }
 
 void frmTable::buildSettingsPanel()
 {
-    m_settingsPanel = new QFrame(this);
-    m_settingsPanel->setObjectName(indexed("TWFrame", 0));
-    m_settingsPanel->setFrameShape(QFrame::NoFrame);
-    placeTwips(m_settingsPanel, 0, 0, kClientWidth, kGridTop - 60);
+    TWFrame[0] = newControl<QFrame>(this, QStringLiteral("TWFrame"), 0);
+    TWFrame[0]->setFrameShape(QFrame::NoFrame);
+    placeTwips(TWFrame[0], 0, 0, kClientWidth, kGridTop - 60);
 
     const int line1 = 180;
     const int line2 = 660;
-    label(m_settingsPanel, QStringLiteral("Caption"), 120, line1, 690);
-    m_caption = new QLineEdit(m_settingsPanel);
-    m_caption->setObjectName(indexed("Text1", 0));
-    placeTwips(m_caption, 840, line1, 6720, kBoxHeight);
+    label(TWFrame[0], QStringLiteral("Caption"), 120, line1, 690);
+    Text1[0] = newControl<QLineEdit>(TWFrame[0], QStringLiteral("Text1"), 0);
+    placeTwips(Text1[0], 840, line1, 6720, kBoxHeight);
 
-    for (int i = 0; i < int(m_txtTable.size()); ++i) {
-        m_txtTable[i] = new QLineEdit(m_settingsPanel);
-        m_txtTable[i]->setObjectName(indexed("txtTable", i));
-        m_txtTable[i]->installEventFilter(this);
+    for (int i = 0; i < int(txtTable.size()); ++i) {
+        txtTable[i] = newControl<QLineEdit>(TWFrame[0], QStringLiteral("txtTable"), i);
+        txtTable[i]->installEventFilter(this);
     }
-    for (QLineEdit* count : { m_txtTable[0], m_txtTable[1] }) {
+    for (QLineEdit* count : { txtTable[0], txtTable[1] }) {
         count->setText(QStringLiteral("1"));
         count->setEnabled(false);
         count->setAlignment(Qt::AlignCenter);
     }
 
-    m_columnArrows = new UpDownArrows(m_settingsPanel);
-    m_columnArrows->setObjectName(QStringLiteral("UpDown1"));
-    m_rowArrows = new UpDownArrows(m_settingsPanel);
-    m_rowArrows->setObjectName(QStringLiteral("UpDown2"));
-    connect(m_columnArrows, &UpDownArrows::upClicked, this, &frmTable::columnsUp);
-    connect(m_columnArrows, &UpDownArrows::downClicked, this, &frmTable::columnsDown);
-    connect(m_rowArrows, &UpDownArrows::upClicked, this, &frmTable::rowsUp);
-    connect(m_rowArrows, &UpDownArrows::downClicked, this, &frmTable::rowsDown);
+    UpDown1 = newControl<UpDownArrows>(TWFrame[0], QStringLiteral("UpDown1"));
+    UpDown2 = newControl<UpDownArrows>(TWFrame[0], QStringLiteral("UpDown2"));
+    connect(UpDown1, &UpDownArrows::upClicked, this, &frmTable::columnsUp);
+    connect(UpDown1, &UpDownArrows::downClicked, this, &frmTable::columnsDown);
+    connect(UpDown2, &UpDownArrows::upClicked, this, &frmTable::rowsUp);
+    connect(UpDown2, &UpDownArrows::downClicked, this, &frmTable::rowsDown);
 
     layoutSettingsLine(line2);
 }
@@ -113,16 +104,15 @@ void frmTable::layoutSettingsLine(int top)
         QWidget* box;
         QWidget* arrows;
     };
-    const Item items[] = { { QStringLiteral("Columns"), m_txtTable[0], m_columnArrows },
-        { QStringLiteral("Rows"), m_txtTable[1], m_rowArrows },
-        { QStringLiteral("Border Width"), m_txtTable[2], nullptr },
-        { QStringLiteral("Cellpadding"), m_txtTable[3], nullptr },
-        { QStringLiteral("Cellspacing"), m_txtTable[4], nullptr } };
+    const Item items[] = { { QStringLiteral("Columns"), txtTable[0], UpDown1 },
+        { QStringLiteral("Rows"), txtTable[1], UpDown2 },
+        { QStringLiteral("Border Width"), txtTable[2], nullptr },
+        { QStringLiteral("Cellpadding"), txtTable[3], nullptr },
+        { QStringLiteral("Cellspacing"), txtTable[4], nullptr } };
     const int boxWidth = 375;
     const int arrowsWidth = 240;
     const int labelGap = 60;
     const int itemGap = 150;
-    QFont font = m_settingsPanel->font();
     auto lineWidth = [&](const QFontMetrics& metrics) {
         int width = 120;
         for (const Item& item : items)
@@ -130,16 +120,16 @@ void frmTable::layoutSettingsLine(int top)
                 + (item.arrows ? arrowsWidth : 0) + itemGap;
         return width;
     };
-    while (lineWidth(QFontMetrics(font)) > kClientWidth && font.pointSizeF() > 6)
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-    for (QWidget* w : m_settingsPanel->findChildren<QWidget*>())
+    const QFont font = fittedFont(
+        TWFrame[0]->font(), [&](const QFont& f) { return lineWidth(QFontMetrics(f)) <= kClientWidth; });
+    for (QWidget* w : TWFrame[0]->findChildren<QWidget*>())
         w->setFont(font);
     const QFontMetrics metrics(font);
 
     int left = 120;
     for (const Item& item : items) {
         const int labelWidth = tw::fromPx(metrics.horizontalAdvance(item.label)) + 30;
-        QLabel* l = label(m_settingsPanel, item.label, left, top, labelWidth);
+        QLabel* l = label(TWFrame[0], item.label, left, top, labelWidth);
         l->setFont(font);
         left += labelWidth + labelGap - 30;
         placeTwips(item.box, left, top, boxWidth, kBoxHeight);
@@ -154,80 +144,73 @@ void frmTable::layoutSettingsLine(int top)
 
 void frmTable::buildGrid()
 {
-    m_gridFrame = new QFrame(this);
-    m_gridFrame->setObjectName(QStringLiteral("TWPicture"));
-    m_gridFrame->setFrameShape(QFrame::StyledPanel);
-    m_gridFrame->setFrameShadow(QFrame::Sunken);
-    m_gridFrame->setAutoFillBackground(true);
-    QPalette white = m_gridFrame->palette();
+    TWPicture = newControl<QFrame>(this, QStringLiteral("TWPicture"));
+    TWPicture->setFrameShape(QFrame::StyledPanel);
+    TWPicture->setFrameShadow(QFrame::Sunken);
+    TWPicture->setAutoFillBackground(true);
+    QPalette white = TWPicture->palette();
     white.setColor(QPalette::Window, Qt::white);
-    m_gridFrame->setPalette(white);
-    placeTwips(m_gridFrame, 30, kGridTop, kGridFrameWidth, kClientHeight - kGridBelow);
+    TWPicture->setPalette(white);
+    placeTwips(TWPicture, 30, kGridTop, kGridFrameWidth, kClientHeight - kGridBelow);
 
-    m_grid = new QWidget(m_gridFrame);
-    m_grid->setObjectName(QStringLiteral("Picture1"));
-    m_grid->setGeometry(
-        m_gridFrame->frameWidth(), m_gridFrame->frameWidth(), tw::px(8000), tw::px(4000));
+    Picture1 = newControl<QWidget>(TWPicture, QStringLiteral("Picture1"));
+    Picture1->setGeometry(TWPicture->frameWidth(), TWPicture->frameWidth(), tw::px(8000), tw::px(4000));
 
-    for (int i = 0; i < int(m_cells.size()); ++i) {
-        m_cells[i] = new QLineEdit(m_grid);
-        m_cells[i]->setObjectName(indexed("Text2", i));
-        m_cells[i]->hide();
+    for (int i = 0; i < int(Text2.size()); ++i) {
+        Text2[i] = newControl<QLineEdit>(Picture1, QStringLiteral("Text2"), i);
+        Text2[i]->hide();
     }
 }
 
 void frmTable::buildButtons()
 {
     const int top = 4380;
-    m_clear = new QPushButton(QStringLiteral("Clear"), this);
-    m_clear->setObjectName(QStringLiteral("TWCmdClear"));
-    placeTwips(m_clear, 120, top, kButtonWidth, kButtonHeight);
-    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    m_cancel->setObjectName(QStringLiteral("TWCmdCancel"));
-    placeTwips(m_cancel, kClientWidth - 120 - 2 * kButtonWidth - 120, top, kButtonWidth, kButtonHeight);
-    m_ok = new QPushButton(QStringLiteral("OK"), this);
-    m_ok->setObjectName(QStringLiteral("TWCmdOK"));
-    placeTwips(m_ok, kClientWidth - 120 - kButtonWidth, top, kButtonWidth, kButtonHeight);
+    TWCmdClear = newButton(this, QStringLiteral("TWCmdClear"), QStringLiteral("Clear"));
+    placeTwips(TWCmdClear, 120, top, kButtonWidth, kButtonHeight);
+    TWCmdCancel = newButton(this, QStringLiteral("TWCmdCancel"), QStringLiteral("Cancel"));
+    placeTwips(TWCmdCancel, kClientWidth - 120 - 2 * kButtonWidth - 120, top, kButtonWidth, kButtonHeight);
+    TWCmdOK = newButton(this, QStringLiteral("TWCmdOK"), QStringLiteral("OK"));
+    placeTwips(TWCmdOK, kClientWidth - 120 - kButtonWidth, top, kButtonWidth, kButtonHeight);
     // A focused push button in a dialog becomes the default one; none may be.
-    for (QPushButton* b : { m_ok, m_cancel, m_clear }) {
+    for (QPushButton* b : { TWCmdOK, TWCmdCancel, TWCmdClear }) {
         b->setAutoDefault(false);
         b->setDefault(false);
     }
-    connect(m_ok, &QPushButton::clicked, this, &frmTable::TWCmdOK_Click);
-    connect(m_cancel, &QPushButton::clicked, this, &frmTable::TWCmdCancel_Click);
-    connect(m_clear, &QPushButton::clicked, this, &frmTable::TWCmdClear_Click);
+    connect(TWCmdOK, &QPushButton::clicked, this, &frmTable::TWCmdOK_Click);
+    connect(TWCmdCancel, &QPushButton::clicked, this, &frmTable::TWCmdCancel_Click);
+    connect(TWCmdClear, &QPushButton::clicked, this, &frmTable::TWCmdClear_Click);
 }
 
 void frmTable::setTabOrderChain()
 {
-    QList<QWidget*> chain { m_caption, m_txtTable[2], m_txtTable[3], m_txtTable[4] };
+    QList<QWidget*> chain { Text1[0], txtTable[2], txtTable[3], txtTable[4] };
     for (int r = 1; r <= kMaxRows; ++r)
         for (int c = 1; c <= kMaxColumns; ++c)
             chain << cellBox(r, c);
-    chain << m_ok << m_cancel << m_clear;
+    chain << TWCmdOK << TWCmdCancel << TWCmdClear;
     for (int i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
     // Hidden and disabled boxes drop out of the Tab order by themselves; the
     // arrows and the count boxes never take the focus.
-    m_txtTable[0]->setFocusPolicy(Qt::NoFocus);
-    m_txtTable[1]->setFocusPolicy(Qt::NoFocus);
+    txtTable[0]->setFocusPolicy(Qt::NoFocus);
+    txtTable[1]->setFocusPolicy(Qt::NoFocus);
 }
 
 QLineEdit* frmTable::cellBox(int row, int column) const
 {
     if (row < 1 || row > kMaxRows || column < 1 || column > kMaxColumns)
         return nullptr;
-    return m_cells[(column - 1) * kMaxRows + (row - 1)];
+    return Text2[(column - 1) * kMaxRows + (row - 1)];
 }
 
 int frmTable::columnCount() const
 {
-    return qBound(1, vbValInt(m_txtTable[0]->text()), kMaxColumns);
+    return qBound(1, vbValInt(txtTable[0]->text()), kMaxColumns);
 }
 
 int frmTable::rowCount() const
 {
-    return qBound(1, vbValInt(m_txtTable[1]->text()), kMaxRows);
+    return qBound(1, vbValInt(txtTable[1]->text()), kMaxRows);
 }
 
 TableOptions frmTable::options() const
@@ -235,10 +218,10 @@ TableOptions frmTable::options() const
     TableOptions o;
     o.columns = columnCount();
     o.rows = rowCount();
-    o.caption = m_caption->text();
-    o.border = m_txtTable[2]->text();
-    o.cellPadding = m_txtTable[3]->text();
-    o.cellSpacing = m_txtTable[4]->text();
+    o.caption = Text1[0]->text();
+    o.border = txtTable[2]->text();
+    o.cellPadding = txtTable[3]->text();
+    o.cellSpacing = txtTable[4]->text();
     o.indent = IndentString;
     for (int r = 1; r <= o.rows; ++r) {
         QStringList line;
@@ -266,8 +249,8 @@ void frmTable::layoutGrid()
 
 void frmTable::setCounts(int columns, int rows)
 {
-    m_txtTable[0]->setText(QString::number(columns));
-    m_txtTable[1]->setText(QString::number(rows));
+    txtTable[0]->setText(QString::number(columns));
+    txtTable[1]->setText(QString::number(rows));
     layoutGrid();
 }
 
@@ -293,22 +276,19 @@ void frmTable::rowsDown()
 
 void frmTable::TWCmdClear_Click()
 {
-    for (QLineEdit* box : m_cells)
+    for (QLineEdit* box : Text2)
         box->clear();
     setCounts(1, 1);
-    for (int i = 2; i < int(m_txtTable.size()); ++i)
-        m_txtTable[i]->clear();
-    m_caption->clear();
-    m_caption->setFocus(Qt::OtherFocusReason);
+    for (int i = 2; i < int(txtTable.size()); ++i)
+        txtTable[i]->clear();
+    Text1[0]->clear();
+    Text1[0]->setFocus(Qt::OtherFocusReason);
 }
 
 void frmTable::TWCmdOK_Click()
 {
-    const GeneratedMarkup markup = tableMarkup(options(), CaseSettings::current());
-    WorkText = markup.text;
-    // Right after the first cell's start tag, so typing fills the first cell.
-    CaretBackOffset = markup.caretBackOffset;
-    InsertGeneratedText();
+    // The caret ends right after the first cell's start tag, so typing fills the first cell.
+    InsertGeneratedText(tableMarkup(options(), CaseSettings::current()));
     accept();
 }
 
@@ -340,7 +320,7 @@ void frmTable::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (!m_shownOnce) {
         m_shownOnce = true;
-        m_caption->setFocus(Qt::OtherFocusReason);
+        Text1[0]->setFocus(Qt::OtherFocusReason);
     }
 }
 
@@ -349,18 +329,17 @@ void frmTable::resizeEvent(QResizeEvent* event)
     QDialog::resizeEvent(event);
     // The ten rows need 3015 twips inside the frame's border; the designed
     // height is a little short of that and would clip the last row.
-    const int border = m_gridFrame->frameWidth();
+    const int border = TWPicture->frameWidth();
     const int needed = tw::px((kMaxRows - 1) * kRowPitch + kBoxHeight) + 2 * border;
     const int frameHeight = qMax(tw::px(tw::fromPx(height()) - kGridBelow), needed);
-    m_gridFrame->setGeometry(
-        tw::px(30), tw::px(kGridTop), tw::px(kGridFrameWidth), frameHeight);
-    m_grid->setGeometry(border, border, tw::px(8000), tw::px(4000));
+    TWPicture->setGeometry(tw::px(30), tw::px(kGridTop), tw::px(kGridFrameWidth), frameHeight);
+    Picture1->setGeometry(border, border, tw::px(8000), tw::px(4000));
 }
 
 bool frmTable::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn) {
-        for (QLineEdit* box : m_txtTable)
+        for (QLineEdit* box : txtTable)
             if (watched == box)
                 box->selectAll();
     }

@@ -34,6 +34,20 @@ public:
     // What OK would write, from the shown boxes only.
     TableOptions options() const;
 
+    // ---- controls ----
+    std::array<QFrame*, 1> TWFrame {}; // the settings panel
+    std::array<QLineEdit*, 1> Text1 {}; // the caption
+    // 0 columns, 1 rows, 2 border width, 3 cellpadding, 4 cellspacing
+    std::array<QLineEdit*, 5> txtTable {};
+    UpDownArrows* UpDown1 = nullptr; // columns
+    UpDownArrows* UpDown2 = nullptr; // rows
+    QFrame* TWPicture = nullptr; // the grid's frame
+    QWidget* Picture1 = nullptr; // the grid
+    std::array<QLineEdit*, kMaxColumns * kMaxRows> Text2 {}; // the cells, column-major
+    QPushButton* TWCmdOK = nullptr;
+    QPushButton* TWCmdCancel = nullptr;
+    QPushButton* TWCmdClear = nullptr;
+
 public slots:
     void columnsUp();
     void columnsDown();
@@ -59,17 +73,5 @@ private:
     void layoutGrid();
     void setCounts(int columns, int rows);
 
-    QFrame* m_settingsPanel = nullptr; // TWFrame(0)
-    QFrame* m_gridFrame = nullptr; // TWPicture
-    QWidget* m_grid = nullptr; // Picture1
-    QLineEdit* m_caption = nullptr; // Text1(0)
-    // 0 columns, 1 rows, 2 border width, 3 cellpadding, 4 cellspacing
-    std::array<QLineEdit*, 5> m_txtTable {};
-    std::array<QLineEdit*, kMaxColumns * kMaxRows> m_cells {}; // Text2, column-major
-    UpDownArrows* m_columnArrows = nullptr; // UpDown1
-    UpDownArrows* m_rowArrows = nullptr; // UpDown2
-    QPushButton* m_ok = nullptr;
-    QPushButton* m_cancel = nullptr;
-    QPushButton* m_clear = nullptr;
     bool m_shownOnce = false;
 };

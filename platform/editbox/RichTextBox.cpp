@@ -1,8 +1,9 @@
 #include "platform/editbox/RichTextBox.h"
 
-#include "platform/editbox/RichTextBoxPrivate.h"
+#include "platform/LineBreak.h"
 #include "platform/Twips.h"
 #include "platform/VbColor.h"
+#include "platform/editbox/RichTextBoxPrivate.h"
 #include "platform/editbox/VbKeys.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -13,7 +14,6 @@
 
 namespace {
 // Pixels to twips, the unit the editor's mouse handlers work in.
-
 
 int vbButton(Qt::MouseButtons buttons)
 {
@@ -148,8 +148,8 @@ void RichTextBox::mousePressEvent(QMouseEvent* e)
         }
         QPlainTextEdit::mousePressEvent(e);
     }
-    emit MouseDown(vbButton(e->button()), VbKeys::shiftState(e->modifiers()), tw::fromPx(at.x()),
-        tw::fromPx(at.y()));
+    emit MouseDown(
+        vbButton(e->button()), VbKeys::shiftState(e->modifiers()), tw::fromPx(at.x()), tw::fromPx(at.y()));
 }
 
 void RichTextBox::mouseReleaseEvent(QMouseEvent* e)
@@ -159,8 +159,8 @@ void RichTextBox::mouseReleaseEvent(QMouseEvent* e)
         e->accept(); // no paste of the primary selection
     else
         QPlainTextEdit::mouseReleaseEvent(e);
-    emit MouseUp(vbButton(e->button()), VbKeys::shiftState(e->modifiers()), tw::fromPx(at.x()),
-        tw::fromPx(at.y()));
+    emit MouseUp(
+        vbButton(e->button()), VbKeys::shiftState(e->modifiers()), tw::fromPx(at.x()), tw::fromPx(at.y()));
 }
 
 void RichTextBox::mouseMoveEvent(QMouseEvent* e)
@@ -168,8 +168,8 @@ void RichTextBox::mouseMoveEvent(QMouseEvent* e)
     const QPoint at = e->position().toPoint();
     if (!(e->buttons() & Qt::MiddleButton))
         QPlainTextEdit::mouseMoveEvent(e);
-    emit MouseMove(vbButton(e->buttons()), VbKeys::shiftState(e->modifiers()), tw::fromPx(at.x()),
-        tw::fromPx(at.y()));
+    emit MouseMove(
+        vbButton(e->buttons()), VbKeys::shiftState(e->modifiers()), tw::fromPx(at.x()), tw::fromPx(at.y()));
 }
 
 void RichTextBox::contextMenuEvent(QContextMenuEvent* e)
@@ -240,7 +240,7 @@ QMimeData* RichTextBox::createMimeDataFromSelection() const
 {
     auto* data = new QMimeData;
     QString text = SelText();
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(kCrLf, QStringLiteral("\n"));
     data->setText(text);
     return data;
 }

@@ -1,5 +1,6 @@
 #include "platform/ftp/FtpClient.h"
 
+#include "platform/LineBreak.h"
 #include "platform/ftp/FtpDataChannel.h"
 #include "platform/ftp/FtpErrors.h"
 #include "platform/ftp/FtpOperation.h"
@@ -367,7 +368,7 @@ void FtpClient::onControlReadyRead()
             failSession(err::Refused, m_reader.errorText());
             return;
         }
-        emit ProtocolLine(line + QStringLiteral("\r\n"));
+        emit ProtocolLine(line + kCrLf);
         if (!complete || serial != m_sessionSerial)
             continue;
         const FtpReply reply = m_reader.takeReply();
@@ -418,14 +419,14 @@ void FtpClient::send(const QString& command, bool secret)
 {
     if (!m_control)
         return;
-    m_control->write(command.toUtf8() + "\r\n");
+    m_control->write((command + kCrLf).toUtf8());
     ++m_outstanding;
     restartTimer();
     // The password never leaves this class in readable form, also when a
     // user types the PASS command as a raw command.
     const bool password
         = secret || command.trimmed().section(u' ', 0, 0).compare(u"PASS", Qt::CaseInsensitive) == 0;
-    emit ProtocolLine(password ? QStringLiteral("PASS (hidden)\r\n") : command + QStringLiteral("\r\n"));
+    emit ProtocolLine((password ? QStringLiteral("PASS (hidden)") : command) + kCrLf);
 }
 
 FtpDataChannel* FtpClient::newDataChannel()

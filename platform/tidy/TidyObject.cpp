@@ -1,5 +1,6 @@
 #include "platform/tidy/TidyObject.h"
 
+#include "platform/LineBreak.h"
 #include "platform/tidy/TidyCharset.h"
 
 #include <QSet>
@@ -89,8 +90,8 @@ Bool TIDY_CALL collect(TidyMessage message)
 
 QString crlf(QString text)
 {
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    text.replace(kCrLf, QLatin1String("\n"));
+    text.replace(QLatin1Char('\n'), kCrLf);
     return text;
 }
 
@@ -275,7 +276,6 @@ void TidyObject::buildComments(int inputLength, const QByteArray& inEncoding, co
     for (const auto& note : m_footnotes)
         tail << note.trimmed();
 
-    m_comments = title + QLatin1String("\r\n") + details + QLatin1String("\r\n")
-        + crlf(body.join(QLatin1Char('\n'))) + QLatin1String("\r\n") + QLatin1Char('\n')
-        + crlf(tail.join(QLatin1String("\n\n"))) + QLatin1String("\r\n");
+    m_comments = title + kCrLf + details + kCrLf + crlf(body.join(QLatin1Char('\n'))) + kCrLf
+        + QLatin1Char('\n') + crlf(tail.join(QLatin1String("\n\n"))) + kCrLf;
 }

@@ -1,12 +1,12 @@
 // Every Tags item, as text and through the menu on an offscreen main window.
 #include "editor/TagsMenu.h"
 
-#include "editor/EditorWindow.h"
 #include "core/Globals.h"
 #include "core/Render.h"
-#include "editor/Startup.h"
 #include "core/Undo.h"
 #include "core/WindowRegistry.h"
+#include "editor/EditorWindow.h"
+#include "editor/Startup.h"
 #include "platform/editbox/RichTextBox.h"
 
 #include <QAction>
@@ -49,10 +49,10 @@ TEST(TagsMenuText, EveryItemWithAndWithoutASelectionInBothCases)
 {
     for (const Row& row : kRows) {
         EXPECT_EQ(tagsItemText(row.index, QStringLiteral("word"), kUpper),
-            (TagsItemText { QLatin1String(row.upperWord), row.caretBack }))
+            (GeneratedText { QLatin1String(row.upperWord), row.caretBack }))
             << row.index;
         EXPECT_EQ(tagsItemText(row.index, QString(), kLower),
-            (TagsItemText { QLatin1String(row.lowerEmpty), row.caretBack }))
+            (GeneratedText { QLatin1String(row.lowerEmpty), row.caretBack }))
             << row.index;
     }
 }

@@ -89,12 +89,12 @@ TEST(MarkupText, EveryWritingButtonBuildsItsTextInBothCaseSettings)
             = markupText(r.toolbar, r.key, r.selection, CaseSettings { true, true }, "\t", r.atLineStart);
         ASSERT_TRUE(defaults.has_value());
         EXPECT_EQ(defaults->text, QString::fromLatin1(r.upperLower));
-        EXPECT_EQ(defaults->caretBack, r.back);
+        EXPECT_EQ(defaults->caretBackOffset, r.back);
         const auto other
             = markupText(r.toolbar, r.key, r.selection, CaseSettings { false, false }, "\t", r.atLineStart);
         ASSERT_TRUE(other.has_value());
         EXPECT_EQ(other->text, QString::fromLatin1(r.lowerUpper));
-        EXPECT_EQ(other->caretBack, r.back);
+        EXPECT_EQ(other->caretBackOffset, r.back);
     }
 }
 
@@ -112,7 +112,7 @@ TEST(MarkupText, TheDefaultStyleBlockNamesTheProgramAndItsAddress)
     EXPECT_EQ(t->text,
         "<style TYPE=\"text/css\">\r\n<!-- Style Sheet created with Quorvel -->\r\n<!-- "
             + styleBlockAddress() + " -->\r\n<!--\r\n\r\n-->\r\n</style>");
-    EXPECT_EQ(t->caretBack, 15);
+    EXPECT_EQ(t->caretBackOffset, 15);
 }
 
 TEST(MarkupText, ButtonsThatOpenCommandsOrWindowsWriteNothing)

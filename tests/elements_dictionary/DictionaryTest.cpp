@@ -225,7 +225,7 @@ TEST(Dictionary, TemplatesOfEachKind)
     };
     for (const Row& row : rows)
         EXPECT_EQ(elementTemplate(QLatin1String(row.entry), QLatin1String(row.wrapped), row.settings),
-            (ElementTemplate { QLatin1String(row.text), row.caretBack }))
+            (GeneratedText { QLatin1String(row.text), row.caretBack }))
             << row.entry;
     EXPECT_FALSE(elementTemplate(QStringLiteral("<Bold>"), QString(), kUpper).has_value());
 }

@@ -138,7 +138,7 @@ TEST(TableMarkup, CaretRestsRightAfterTheFirstCellStartTag)
     const Case cases[]
         = { { table(1, 1), kUpperLower }, { captioned, kLowerUpper }, { table(2, 10), kUpperLower } };
     for (const Case& c : cases) {
-        const GeneratedMarkup m = tableMarkup(c.options, c.cases);
+        const GeneratedText m = tableMarkup(c.options, c.cases);
         const QString firstCell = ElementCase("<TD>", c.cases);
         const qsizetype cellStart = m.text.indexOf(firstCell) + firstCell.size();
         // In the editing box every line break counts two positions.
