@@ -1,6 +1,5 @@
 #include "validation/frmTidyValidate.h"
 
-#include "editor/EditorWindow.h"
 #include "core/DocumentSlots.h"
 #include "core/Globals.h"
 #include "core/Render.h"
