@@ -77,3 +77,32 @@ QString AttributeCase(const QString& text)
 {
     return AttributeCase(text, CaseSettings::current());
 }
+
+qsizetype indexOfUpperLetters(QStringView text, QLatin1StringView needle, qsizetype from)
+{
+    const qsizetype m = needle.size();
+    if (from < 0)
+        from = 0;
+    if (m == 0)
+        return from <= text.size() ? from : -1;
+    const auto matchesAt = [&](qsizetype at) {
+        for (qsizetype k = 0; k < m; ++k) {
+            if (upperChar(text[at + k]) != QLatin1Char(needle[k]))
+                return false;
+        }
+        return true;
+    };
+    const QChar first = QLatin1Char(needle[0]);
+    const bool firstIsLetter = first >= u'A' && first <= u'Z';
+    for (qsizetype at = from; at + m <= text.size(); ++at) {
+        if (!firstIsLetter) {
+            // The first character is no letter: the fast search of one character finds the candidates.
+            at = text.indexOf(first, at);
+            if (at < 0 || at + m > text.size())
+                return -1;
+        }
+        if (matchesAt(at))
+            return at;
+    }
+    return -1;
+}

@@ -29,3 +29,9 @@ QString AttributeCase(const QString& text, const CaseSettings& settings);
 // The same, reading the globals ElementsUpper and AttributesLower.
 QString ElementCase(const QString& text);
 QString AttributeCase(const QString& text);
+
+// Where `needle` (upper-case ASCII) first stands in upperLetters(text) at or
+// after `from`, or -1: the same positions, without building the upper-cased
+// copy (no letter outside ASCII upper-cases to an ASCII one), so a search of
+// a large page costs no copy of it.
+qsizetype indexOfUpperLetters(QStringView text, QLatin1StringView needle, qsizetype from = 0);

@@ -1,4 +1,4 @@
-#include "BoxDriver.h"
+#include "support/BoxDriver.h"
 
 #include "platform/editbox/RichTextBox.h"
 
