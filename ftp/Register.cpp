@@ -1,3 +1,17 @@
 #include "ftp/Register.h"
 
-void registerFtpWindows() { }
+#include "core/WindowRegistry.h"
+#include "editor/EditorWindow.h"
+#include "ftp/frmFtpMain.h"
+#include "kit/FormNames.h"
+#include "kit/WindowOpener.h"
+
+void registerFtpWindows()
+{
+    // Modeless and without an owner; the opener marks it loaded, so the
+    // main window's shut-down unloads it in its order.
+    registerWindow<frmFtpMain>(Forms::frmFtpMain, WindowShape::SingleUnowned);
+    // Tools > "FTP" (Ctrl+F11).
+    EditorWindow::setMenuHandler(QStringLiteral("mnuToolsItem"), 18,
+        [] { WindowRegistry::open(Forms::frmFtpMain, WindowRegistry::ShowMode::Modeless); });
+}

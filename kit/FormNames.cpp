@@ -64,6 +64,8 @@ const QStringList& openedByCaller()
         frmMsgBox,
         frmMsgBox2,
         frmTidyAbout,
+        // Built and shown by the FTP window, which keeps it as its current profile.
+        frmFtpSetup,
     };
     return names;
 }
@@ -85,9 +87,7 @@ const QStringList& notBuiltYet()
         frmFtpCommands,
         frmFtpFirewall,
         frmFtpInput,
-        frmFtpMain,
         frmFtpRename,
-        frmFtpSetup,
         frmGroup,
         frmHR,
         frmQImage,

@@ -11,6 +11,7 @@ packages=(
   libhunspell-dev hunspell-en-us
   libgtest-dev clang-format-14
   python3 python3-pyftpdlib curl
+  qtkeychain-qt6-dev gnome-keyring dbus-bin
   xvfb xauth
 )
 

@@ -1,7 +1,7 @@
 #pragma once
 // Records what an FtpClient reports and waits for it without fixed sleeps.
-#include "FtpServerFixture.h"
 #include "platform/ftp/FtpClient.h"
+#include "support/FtpServerFixture.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

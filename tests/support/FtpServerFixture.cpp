@@ -1,4 +1,4 @@
-#include "FtpServerFixture.h"
+#include "support/FtpServerFixture.h"
 
 #include <QDeadlineTimer>
 #include <csignal>
@@ -86,12 +86,12 @@ QStringList FtpServerFixture::arguments(const QString& root, const FtpServerOpti
 }
 
 FtpServerFixture::FtpServerFixture(FtpServerOptions options)
-    : PythonService(QStringLiteral(QUORVEL_FTP_TEST_DIR "/ftpserver.py"), arguments(m_root.path(), options))
+    : PythonService(QStringLiteral(QUORVEL_SUPPORT_DIR "/ftpserver.py"), arguments(m_root.path(), options))
 {
 }
 
 FirewallFixture::FirewallFixture(const QString& pipeTo, const QString& user, const QString& password)
-    : PythonService(QStringLiteral(QUORVEL_FTP_TEST_DIR "/socksrelay.py"),
+    : PythonService(QStringLiteral(QUORVEL_SUPPORT_DIR "/socksrelay.py"),
         (pipeTo.isEmpty() ? QStringList() : QStringList { "--pipe", pipeTo })
             + (user.isEmpty() ? QStringList() : QStringList { "--user", user, "--password", password }))
 {

@@ -1,5 +1,5 @@
 #pragma once
-// Real peers for the FTP client tests, each a python process on 127.0.0.1
+// Real peers for the FTP tests, each a python process on 127.0.0.1
 // with a port the system picks, killed when the fixture goes away:
 // - FtpServerFixture: Debian's pyftpdlib with a temporary root folder and one
 //   user with a password;
