@@ -282,7 +282,11 @@ void frmFtpMain::connectControls()
         if (index >= 0)
             cboRemoteHost_Click();
     });
-    connect(Ftp1, &ftp::FtpClient::OperationDone, this, &frmFtpMain::Ftp1_OperationDone);
+    // Queued: a completion's next steps wait with the event loop running, and
+    // the client must be out of its own socket handling by then, or the
+    // replies they wait for could not be read.
+    connect(
+        Ftp1, &ftp::FtpClient::OperationDone, this, &frmFtpMain::Ftp1_OperationDone, Qt::QueuedConnection);
     connect(Ftp1, &ftp::FtpClient::ProtocolLine, this, &frmFtpMain::Ftp1_ProtocolLine);
     connect(Ftp1, &ftp::FtpClient::ListingReady, this, &frmFtpMain::Ftp1_ListingReady);
     connect(Timer1, &QTimer::timeout, this, &frmFtpMain::Timer1_Timer);

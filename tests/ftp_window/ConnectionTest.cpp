@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryFile>
 #include <QTest>
 #include <QTreeView>
@@ -69,6 +70,8 @@ void doubleClickEntry(frmFtpMain* w, const QString& name)
     w->ListView1->selectRow(row);
     QTreeView* view = w->ListView1->reportView();
     const QRect place = view->visualRect(w->ListView1->model()->index(row, 0));
+    // As the mouse gives it: a click, then the double click.
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, place.center());
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, place.center());
 }
 
@@ -96,7 +99,12 @@ protected:
 
     bool listed(int atLeast)
     {
-        return waitFor([&] { return ftp->ListView1->count() >= atLeast && ftp->Ani1->isHidden(); });
+        const bool done
+            = waitFor([&] { return ftp->ListView1->count() >= atLeast && ftp->Ani1->isHidden(); });
+        if (!done)
+            ADD_FAILURE() << "listed " << ftp->ListView1->count() << ", log:\n"
+                          << ftp->txtDebug->toPlainText().toStdString();
+        return done;
     }
 
     FtpServerFixture server;
@@ -137,7 +145,8 @@ TEST_F(Connection, FromAnEmptyStoreSetupSavesAHostAndConnectListsMovesAndDisconn
     EXPECT_FALSE(log.contains(QString::fromLatin1(FtpServerFixture::password))) << log.toStdString();
 
     doubleClickEntry(ftp, QStringLiteral("images"));
-    ASSERT_TRUE(waitFor([&] { return ftp->lblCurDirectory->text() == QLatin1String("/images"); }));
+    ASSERT_TRUE(waitFor([&] { return ftp->lblCurDirectory->text() == QLatin1String("/images"); }))
+        << ftp->txtDebug->toPlainText().toStdString();
     ASSERT_TRUE(listed(2));
     EXPECT_EQ(names(ftp->ListView1), (QStringList { ". .", "logo.gif" }));
 
@@ -215,7 +224,10 @@ TEST_F(LostConnection, AServerKilledInAListingLeavesTheLostConnectionState)
     ASSERT_NE(openFtp(), nullptr);
     click(ftp->cmdConnect);
     // The listing has begun on the data connection.
-    ASSERT_TRUE(waitFor([&] { return ftp->txtDebug->toPlainText().contains(QStringLiteral("150 ")); }));
+    ASSERT_TRUE(waitFor([&] {
+        const QString log = ftp->txtDebug->toPlainText();
+        return log.contains(QStringLiteral("\n150 ")) || log.contains(QStringLiteral("\n125 "));
+    })) << ftp->txtDebug->toPlainText().toStdString();
     server.kill();
     ASSERT_TRUE(waitFor([&] { return ftp->cmdConnect->isEnabled() && ftp->cmdSetup->isEnabled(); }));
     EXPECT_TRUE(ftp->txtDebug->toPlainText().startsWith(QStringLiteral("Lost connection, please reset.")))

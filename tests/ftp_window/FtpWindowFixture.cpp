@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 
 void FtpWindowTest::SetUp()
@@ -70,8 +71,8 @@ void FtpWindowTest::closeFtp()
     QPointer<QWidget> window = WindowRegistry::find(Forms::frmFtpMain);
     if (!window)
         return;
-    if (auto* w = qobject_cast<frmFtpMain*>(window.data()))
-        click(w->cmdClose);
+    // As its Close button does, also while Host Setup stands over it.
+    window->close();
     waitFor([&] { return window.isNull(); }, 5000);
     ftp = nullptr;
 }
@@ -97,14 +98,11 @@ QByteArray FtpWindowTest::settingsFile()
 
 CompletionRecorder::CompletionRecorder(frmFtpMain* window)
 {
-    // Ahead of the window's own handler, whose waits would otherwise let
-    // later completions be recorded first.
-    QObject::disconnect(window->Ftp1, &ftp::FtpClient::OperationDone, window, nullptr);
+    // The window handles completions queued, so this sees them as they come.
     QObject::connect(
         window->Ftp1, &ftp::FtpClient::OperationDone, window, [this](int op, int error, const QString&) {
             done.push_back({ op, error });
         });
-    QObject::connect(window->Ftp1, &ftp::FtpClient::OperationDone, window, &frmFtpMain::Ftp1_OperationDone);
 }
 
 std::vector<int> CompletionRecorder::codes() const

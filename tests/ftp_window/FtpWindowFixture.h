@@ -16,9 +16,19 @@
     EXPECT_EQ(QString(actual).toStdString(), QString(expected).toStdString())
 
 struct StoredProfile {
+    StoredProfile(QString name_, QString address_, QString user_, QString password_, QString remoteDir_ = {},
+        QString localDir_ = {})
+        : name(std::move(name_))
+        , address(std::move(address_))
+        , user(std::move(user_))
+        , password(std::move(password_))
+        , remoteDir(std::move(remoteDir_))
+        , localDir(std::move(localDir_))
+    {
+    }
     QString name;
     QString address;
-    QString user = QStringLiteral("webmaster");
+    QString user;
     QString password;
     QString remoteDir;
     QString localDir;
@@ -45,8 +55,7 @@ protected:
     frmFtpMain* ftp = nullptr;
 };
 
-// The operation codes the client reports, in the order they arrive (ahead of
-// the window's own handling, which may wait in between).
+// The operation codes the client reports, in the order they arrive.
 class CompletionRecorder {
 public:
     explicit CompletionRecorder(frmFtpMain* window);

@@ -1,5 +1,6 @@
 // The FTP window's place, size, splitter and settings, without a server.
 #include "FtpWindowFixture.h"
+#include "core/Globals.h"
 #include "core/Settings.h"
 #include "editor/EditorWindow.h"
 #include "kit/WindowHelpers.h"
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QScreen>
@@ -47,12 +49,20 @@ TEST_F(FtpWindowPlace, TheFirstOpeningIsCentredOnTheMainWindowAtItsDesignedSize)
     ASSERT_NE(openFtp(), nullptr);
     EXPECT_EQ(ftp->loadedSetup() && ftp->loadedSetup()->isVisible(), false);
     const WindowPlace place = windowPlace(ftp);
-    EXPECT_EQ(place.width, 7300);
-    EXPECT_EQ(place.height, 6550);
-    const WindowPlace main = windowPlace(EditorForm);
-    const WindowPlace centred = centredPlace(main, 7300, 6550);
-    const QSize screen = ftp->screen()->availableSize() * tw::kPerPixel;
-    EXPECT_EQ(place, pullOntoScreen(centred, screen.width(), screen.height()));
+    // Twips to whole pixels and back.
+    const int width = tw::fromPx(tw::px(7300));
+    const int height = tw::fromPx(tw::px(6550));
+    EXPECT_EQ(place.width, width);
+    EXPECT_EQ(place.height, height);
+    WindowPlace main = windowPlace(EditorForm);
+    main.width = tw::fromPx(EditorForm->frameGeometry().width());
+    main.height = tw::fromPx(EditorForm->frameGeometry().height());
+    const QSize screen = ftp->screen()->geometry().size() * tw::kPerPixel;
+    const WindowPlace expected
+        = pullOntoScreen(centredPlace(main, width, height), screen.width(), screen.height());
+    // Within the rounding of the two windows' halves to whole pixels.
+    EXPECT_NEAR(place.left, expected.left, 2 * tw::kPerPixel);
+    EXPECT_NEAR(place.top, expected.top, 2 * tw::kPerPixel);
 }
 
 TEST_F(FtpWindowPlace, AStoredPlaceIsPulledOntoTheScreenAndTheSizeKeepsItsMinimum)
@@ -64,10 +74,10 @@ TEST_F(FtpWindowPlace, AStoredPlaceIsPulledOntoTheScreenAndTheSizeKeepsItsMinimu
     ASSERT_NE(openFtp(), nullptr);
     const WindowPlace place = windowPlace(ftp);
     EXPECT_EQ(place.top, 0);
-    const QSize screen = ftp->screen()->availableSize() * tw::kPerPixel;
-    EXPECT_EQ(place.left, screen.width() - place.width);
-    EXPECT_EQ(place.width, 8000);
-    EXPECT_EQ(place.height, 7000);
+    const QSize screen = ftp->screen()->geometry().size() * tw::kPerPixel;
+    EXPECT_NEAR(place.left, screen.width() - place.width, tw::kPerPixel);
+    EXPECT_EQ(place.width, tw::fromPx(tw::px(8000)));
+    EXPECT_EQ(place.height, tw::fromPx(tw::px(7000)));
 
     ftp->resize(tw::px(3000), tw::px(2000));
     EXPECT_EQ(tw::fromPx(ftp->width()), 6405);
