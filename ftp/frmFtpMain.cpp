@@ -154,6 +154,10 @@ void frmFtpMain::buildControls()
     filLocal = named(new FileListBox(fraLocal), QStringLiteral("filLocal"));
     filLocal->setSelectionMode(QAbstractItemView::ExtendedSelection);
     placeTwips(filLocal, 60, 2460, 2460, 1650);
+    // The lists start at the current folder, as the platform's own do.
+    drvLocal->setDrive(QDir::currentPath());
+    dirLocal->setPath(QDir::currentPath());
+    filLocal->setPath(QDir::currentPath());
 
     fraMidTop = newFrame(this, QStringLiteral("fraMidTop"), QString());
     placeTwips(fraMidTop, 2720, 480, 915, 2335);

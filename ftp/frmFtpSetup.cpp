@@ -75,6 +75,8 @@ void frmFtpSetup::buildControls()
     placeTwips(lblHosts, 120, 90, 2400, 255);
     List1 = newControl<QListWidget>(this, QStringLiteral("List1"));
     placeTwips(List1, 120, 330, 2400, 3480);
+    // The items are wider than the list: only the names show.
+    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     struct Row {
         QLineEdit** box;
