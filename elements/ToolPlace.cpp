@@ -3,6 +3,8 @@
 #include "core/EditorShell.h"
 #include "core/Settings.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -32,6 +34,15 @@ WindowPlace ownerOuterPlace(const QWidget* window, QSize screenTwips)
     place.width = tw::fromPx(owner->frameGeometry().width());
     place.height = tw::fromPx(owner->frameGeometry().height());
     return place;
+}
+
+int captionFitTwips(const QString& caption)
+{
+    // The window manager's icon, buttons and padding, as a desktop draws them.
+    constexpr int kDecorationPx = 110;
+    QFont font = QApplication::font();
+    font.setBold(true);
+    return tw::fromPx(QFontMetrics(font).horizontalAdvance(caption) + kDecorationPx);
 }
 
 void ToolPlace::apply(QWidget* window, const WindowPlace& place, bool withSize)

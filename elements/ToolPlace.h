@@ -22,6 +22,12 @@ WindowPlace ownerOuterPlace(const QWidget* window, QSize screenTwips);
 // The size of the screen that shows the window (or the main one), in twips.
 QSize screenTwipsOf(const QWidget* window);
 
+// The outer width, in twips, at which a caption shows whole in a title bar
+// beside the window manager's icon and buttons: a narrow tool window designed
+// for a narrower font would show only its first and last letters. Title bars
+// draw captions bold in about the application's font.
+int captionFitTwips(const QString& caption);
+
 class ToolPlace {
 public:
     // Moves (and with withSize sizes) the window to `place` and remembers it.

@@ -58,7 +58,14 @@ frmAttr::frmAttr(QWidget* owner)
     stored.height = storedConfigTwips(kHeightKey);
     stored.top = storedConfigTwips(kTopKey);
     stored.left = storedConfigTwips(kLeftKey);
-    m_place.apply(this, loadPlace(stored, ownerOuterPlace(this, screen), screen), true);
+    // This window's frame is not known before it is shown; the owner's is a
+    // fair guess, and puts the outer corners on each other.
+    WindowPlace corner = ownerOuterPlace(this, screen);
+    if (const QWidget* main = parentWidget() ? parentWidget()->window() : nullptr) {
+        corner.width -= tw::fromPx(main->frameGeometry().width() - main->width());
+        corner.height -= tw::fromPx(main->frameGeometry().height() - main->height());
+    }
+    m_place.apply(this, loadPlace(stored, corner, screen, defaultWidth()), true);
     layoutHalves();
 
     ElementListBox = lstTags;
@@ -93,10 +100,16 @@ void frmAttr::buildControls()
     connect(lstAttr, &QListWidget::itemDoubleClicked, this, &frmAttr::lstAttr_DblClick);
 }
 
-WindowPlace frmAttr::loadPlace(const StoredPlace& stored, const WindowPlace& ownerOuter, QSize screen)
+int frmAttr::defaultWidth()
+{
+    return std::max(kDefaultWidth, captionFitTwips(QStringLiteral("Element List")));
+}
+
+WindowPlace frmAttr::loadPlace(
+    const StoredPlace& stored, const WindowPlace& ownerOuter, QSize screen, int defaultWidth)
 {
     WindowPlace place;
-    place.width = std::max(stored.width.value_or(kDefaultWidth), kMinimumTwips);
+    place.width = std::max(stored.width.value_or(defaultWidth), kMinimumTwips);
     place.height = std::max(stored.height.value_or(kDefaultHeight), kMinimumTwips);
     place.top = stored.top.value_or(ownerOuter.top + ownerOuter.height - place.height);
     place.left = stored.left.value_or(ownerOuter.left + ownerOuter.width - place.width);

@@ -35,10 +35,13 @@ public:
     struct StoredPlace {
         std::optional<int> width, height, top, left;
     };
-    // Where the window loads (all twips): the stored size (2000 x 5850 when
-    // missing, at least the minimum), the stored place (else its outer
-    // bottom right corner on the owner's), pulled onto the screen.
-    static WindowPlace loadPlace(const StoredPlace& stored, const WindowPlace& ownerOuter, QSize screen);
+    // The width of a first opening: 2000 twips, or what the caption needs.
+    static int defaultWidth();
+    // Where the window loads (all twips): the stored size (defaultWidth x
+    // 5850 when missing, at least the minimum), the stored place (else its
+    // outer bottom right corner on the owner's), pulled onto the screen.
+    static WindowPlace loadPlace(
+        const StoredPlace& stored, const WindowPlace& ownerOuter, QSize screen, int defaultWidth = 2000);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

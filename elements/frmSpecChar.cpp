@@ -9,6 +9,7 @@
 
 #include <QCloseEvent>
 #include <QMouseEvent>
+#include <algorithm>
 
 namespace {
 
@@ -91,12 +92,14 @@ frmSpecChar::frmSpecChar(QWidget* owner)
     setWindowTitle(QStringLiteral("Characters"));
     setModal(false);
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(tw::px(kFormWidth), tw::px(kFormHeight));
+    // Wide enough for the caption; the grid stands in the middle.
+    m_width = std::max(kFormWidth, captionFitTwips(windowTitle()));
+    setFixedSize(tw::px(m_width), tw::px(kFormHeight));
     buildControls();
 
     const QSize screen = screenTwipsOf(this);
     const WindowPlace place = loadPlace(storedConfigTwips(kTopKey), storedConfigTwips(kLeftKey),
-        ownerOuterPlace(this, screen), kFormWidth, kFormHeight, screen);
+        ownerOuterPlace(this, screen), m_width, kFormHeight, screen);
     m_place.apply(this, place, false);
 }
 
@@ -106,7 +109,7 @@ void frmSpecChar::buildControls()
     picContainer->setFocusPolicy(Qt::ClickFocus);
     // Its clicks are its own, not the form's.
     picContainer->setAttribute(Qt::WA_NoMousePropagation);
-    placeTwips(picContainer, kMargin, kMargin, kGridWidth, kGridHeight);
+    placeTwips(picContainer, (m_width - kGridWidth) / 2, kMargin, kGridWidth, kGridHeight);
 
     QFont small(QStringLiteral("Serif"), 6);
     small.setStyleHint(QFont::Serif);

@@ -70,6 +70,7 @@ private:
     void buildControls();
     void storePlace();
 
+    int m_width = 0; // twips
     int m_enlarged = -1;
     int m_highlighted = -1;
     ToolPlace m_place;

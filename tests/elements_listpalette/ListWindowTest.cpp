@@ -304,11 +304,12 @@ TEST_F(ElementList, KeysRoundTripAndNonNumbersGiveTheDefaults)
 {
     open();
     const QSize onScreen = list->size();
-    EXPECT_EQ(onScreen, QSize(tw::px(2000), tw::px(5850)));
+    ASSERT_GE(frmAttr::defaultWidth(), 2000) << "wider only where the caption needs it";
+    EXPECT_EQ(onScreen, QSize(tw::px(frmAttr::defaultWidth()), tw::px(5850)));
     list->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(list.isNull()) << "closing unloads it";
-    EXPECT_EQ(stored(QStringLiteral("frmAttrWidth")), QStringLiteral("2000"));
+    EXPECT_EQ(stored(QStringLiteral("frmAttrWidth")), QString::number(frmAttr::defaultWidth()));
     EXPECT_EQ(stored(QStringLiteral("frmAttrHeight")), QStringLiteral("5850"));
 
     const QString values[]

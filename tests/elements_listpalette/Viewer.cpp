@@ -49,7 +49,7 @@ int main(int argc, char** argv)
             auto* palette = qobject_cast<frmSpecChar*>(WindowRegistry::find(QStringLiteral("frmSpecChar")));
             if (palette) {
                 palette->txtChar_MouseMove(33);
-                palette->txtChar_Click(74);
+                palette->txtChar_Click(14);
             }
         }
     });
