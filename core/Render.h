@@ -52,15 +52,19 @@ std::optional<ColorCodingLevel> ColorLevel();
 
 // Inserts WorkText at the caret of the active document (over its selection)
 // at the menu's level; the caret ends CaretBackOffset positions before the
-// end of the insertion. Enables Undo and takes a snapshot of the text after
-// the insertion with the caret. WorkText and CaretBackOffset are left as they
-// are; the box's change event marks the document modified.
+// end of the insertion. Snapshots the text before the insertion (so Undo
+// returns to it) and after it, each with its caret; enables Undo and updates
+// the line status. WorkText and CaretBackOffset are left as they are; the
+// box's change event marks the document modified.
 void InsertGeneratedText();
 
 // Replaces the active document's text by WorkText at the menu's level (plain
 // text at None) after a snapshot of the text it replaces. The caret ends at 0
-// and the view at the top; the tab's modified mark stays as it was.
+// and the view at the top; the tab's modified mark stays as it was; the Undo
+// controls follow the history.
 void RecolorDocument();
+// The same without the snapshot: Undo showing a text of the history.
+void RecolorDocumentWithoutSnapshot();
 
 // RecolorDocument with the caret, selection and first visible line put back:
 // the re-render after typing when the caret went to another line.

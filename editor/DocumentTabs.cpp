@@ -5,6 +5,7 @@
 #include "core/CoreHooks.h"
 #include "editor/EditorWindow.h"
 #include "core/Globals.h"
+#include "core/Undo.h"
 #include "editor/Layout.h"
 #include "platform/StatusBar.h"
 #include "platform/TabControls.h"
@@ -128,8 +129,7 @@ void EditorWindow::CreateDocumentTab()
 
     callHook(coreHooks().UpdateLineStatus);
     callHook(coreHooks().SetUndoDocument, slot);
-    const bool undo = coreHooks().HasUndoText ? coreHooks().HasUndoText(slot, -1) : false;
-    w->setUndoEnabled(undo);
+    RefreshUndoEnabled();
     w->setCutCopyEnabled(hasSelection(edit));
 }
 
@@ -189,8 +189,7 @@ void EditorWindow::ActivateDocument()
     }
     callHook(coreHooks().UpdateLineStatus);
     callHook(coreHooks().SetUndoDocument, ActiveDocument);
-    const bool undo = coreHooks().HasUndoText ? coreHooks().HasUndoText(ActiveDocument, 1) : false;
-    w->setUndoEnabled(undo);
+    RefreshUndoEnabled();
     w->setCutCopyEnabled(hasSelection(edit));
 }
 

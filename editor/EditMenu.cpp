@@ -103,6 +103,8 @@ void Cut()
         if (!box || box->SelLength() == 0)
             return;
         putOnClipboard(box->SelText());
+        // Undo brings the cut text back, with what was typed before it.
+        PushUndoSnapshotBeforeChange();
         box->setSelText(QString());
         markRecolorDue();
         UpdateLineStatus();
@@ -138,6 +140,9 @@ void Paste()
         if (pasted.isEmpty())
             return;
         int caret = 0;
+        // Undo returns to the text before the paste; RecolorDocument then
+        // takes the pasted one.
+        PushUndoSnapshotBeforeChange();
         {
             RedrawGuard frozen(box);
             box->setSelText(pasted);
@@ -156,8 +161,7 @@ void Paste()
         }
         box->Refresh();
         UndoTables.setCaret(UndoDocument, UndoLevel, QString::number(caret));
-        if (UndoLevel >= 1)
-            EditorForm->setUndoEnabled(true);
+        RefreshUndoEnabled();
     });
 }
 
@@ -166,6 +170,8 @@ void SelectAll()
     if (RichTextBox* box = activeDocumentBox()) {
         box->setSelStart(0);
         box->setSelLength(box->TextLength());
+        // From the menu no key-up follows to enable Cut and Copy.
+        EditorForm->setCutCopyEnabled(box->SelLength() > 0);
     }
 }
 
@@ -249,9 +255,9 @@ void SelectCurrentTag()
     }
     box->setSelStart(start);
     const qsizetype close = text.indexOf(QLatin1Char('>'), caret - 1);
-    if (close < 0)
-        return;
-    box->setSelLength(int(close) - start + 1);
+    if (close >= 0)
+        box->setSelLength(int(close) - start + 1);
+    EditorForm->setCutCopyEnabled(box->SelLength() > 0);
 }
 
 void registerHandlers()
