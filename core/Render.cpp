@@ -200,7 +200,7 @@ void RecolorDocument()
     RichTextBox* box = activeDocumentBox();
     if (!box)
         return;
-    PushUndoSnapshot();
+    PushUndoSnapshotBeforeChange();
     recolorActive(*box);
     // A rewrite (a case conversion, a replacement) is undone like an edit.
     RefreshUndoEnabled();
