@@ -61,7 +61,9 @@ void TabBox::mousePressEvent(QMouseEvent* event)
 void TabBox::mouseMoveEvent(QMouseEvent* event)
 {
     emit MouseMove(m_index);
-    QFrame::mouseMoveEvent(event);
+    // Handled here: passed on, the tab row under it would show the active
+    // file again at once.
+    event->accept();
 }
 
 void TabBox::enterEvent(QEnterEvent* event)
@@ -134,7 +136,7 @@ void TabCaption::mousePressEvent(QMouseEvent* event)
 void TabCaption::mouseMoveEvent(QMouseEvent* event)
 {
     emit MouseMove(m_index);
-    QLabel::mouseMoveEvent(event);
+    event->accept();
 }
 
 void TabCaption::enterEvent(QEnterEvent* event)
