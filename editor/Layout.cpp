@@ -17,9 +17,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolBar>
 #include <cmath>
 #include <functional>
@@ -305,6 +307,11 @@ void splitterMouseUp(EditorWindow& w)
 // ---- window place ----
 
 namespace {
+// The place the load gave the window (pixels, the frame's) and its state,
+// kept for settleShownPlace.
+constexpr const char* kPlaceProperty = "quorvelStoredPlace";
+constexpr const char* kStateProperty = "quorvelStoredState";
+
 std::optional<double> storedNumber(const QString& key)
 {
     const QString text = GetSetting(kSettingsApp, kConfigSection, key).trimmed();
@@ -362,7 +369,12 @@ StoredPlace readStoredPlace(QSize screen)
 
 void applyPlace(EditorWindow& w, const StoredPlace& place)
 {
-    // move() places the frame's corner, as the stored top and left were taken.
+    // The stored size is the frame's, as are top and left; the frame's share
+    // is known once a window manager has framed the window (settleShownPlace).
+    // move() places the frame's corner.
+    w.setProperty(kPlaceProperty, QRect(tw::px(place.left), tw::px(place.top), tw::px(place.width),
+                                      tw::px(place.height)));
+    w.setProperty(kStateProperty, place.state);
     w.resize(tw::px(place.width), tw::px(place.height));
     w.move(tw::px(place.left), tw::px(place.top));
     if (place.state == 2) {
@@ -375,19 +387,46 @@ void applyPlace(EditorWindow& w, const StoredPlace& place)
     }
 }
 
+void settleShownPlace(EditorWindow& w)
+{
+    const auto settle = [window = QPointer<EditorWindow>(&w)] {
+        if (!window || !window->isVisible() || window->isMinimized())
+            return;
+        if (window->property(kStateProperty).toInt() == 2) {
+            // A window holding a web view loses the state it was mapped with.
+            if (!window->isMaximized())
+                window->setWindowState(window->windowState() | Qt::WindowMaximized);
+            return;
+        }
+        const QRect outer = window->property(kPlaceProperty).toRect();
+        const QSize frame = window->frameGeometry().size() - window->geometry().size();
+        if (outer.isEmpty() || frame.isEmpty())
+            return;
+        const QSize inner = outer.size() - frame;
+        if (window->size() != inner)
+            window->resize(inner);
+        if (window->frameGeometry().topLeft() != outer.topLeft())
+            window->move(outer.topLeft());
+    };
+    // Once the first events have run, and again after the window manager
+    // has had time to frame and place the window.
+    QTimer::singleShot(0, &w, settle);
+    QTimer::singleShot(500, &w, settle);
+}
+
 void storePlace(const EditorWindow& w)
 {
     SettingsStore::Batch batch;
     if (!w.isMinimized())
         SaveSettingValue(kConfigSection, kSettingsApp, QStringLiteral("frmEditorWinState"),
             w.isMaximized() ? QStringLiteral("2") : QStringLiteral("0"));
+    // One rectangle, the frame's: the size read back is the size stored.
     const QRect f = w.frameGeometry();
-    const QRect g = w.geometry();
     auto put = [](const char* key, int twips) {
         SaveSettingValue(kConfigSection, kSettingsApp, QString::fromLatin1(key), QString::number(twips));
     };
-    put("frmEditorWidth", tw::fromPx(g.width()));
-    put("frmEditorHeight", tw::fromPx(g.height()));
+    put("frmEditorWidth", tw::fromPx(f.width()));
+    put("frmEditorHeight", tw::fromPx(f.height()));
     put("frmEditorTop", tw::fromPx(f.top()));
     put("frmEditorLeft", tw::fromPx(f.left()));
 }

@@ -283,6 +283,7 @@ void AppendEditShortcutCaptions(EditorWindow& w)
 void ShowWindow(EditorWindow& w)
 {
     w.show();
+    Layout::settleShownPlace(w);
 }
 
 void LoadToolbarImages(EditorWindow&)
