@@ -27,7 +27,6 @@
 #include <functional>
 #include <optional>
 
-
 namespace Layout {
 namespace {
 
@@ -372,8 +371,8 @@ void applyPlace(EditorWindow& w, const StoredPlace& place)
     // The stored size is the frame's, as are top and left; the frame's share
     // is known once a window manager has framed the window (settleShownPlace).
     // move() places the frame's corner.
-    w.setProperty(kPlaceProperty, QRect(tw::px(place.left), tw::px(place.top), tw::px(place.width),
-                                      tw::px(place.height)));
+    w.setProperty(kPlaceProperty,
+        QRect(tw::px(place.left), tw::px(place.top), tw::px(place.width), tw::px(place.height)));
     w.setProperty(kStateProperty, place.state);
     w.resize(tw::px(place.width), tw::px(place.height));
     w.move(tw::px(place.left), tw::px(place.top));

@@ -1,19 +1,17 @@
 #include "platform/editbox/RichTextBox.h"
 
-#include <QInputMethodEvent>
-
-#include "platform/editbox/RichTextBoxPrivate.h"
 #include "platform/Twips.h"
 #include "platform/VbColor.h"
+#include "platform/editbox/RichTextBoxPrivate.h"
 #include "platform/editbox/VbKeys.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <algorithm>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTextDocument>
+#include <algorithm>
 
 namespace {
 // Pixels to twips, the unit the editor's mouse handlers work in.

@@ -254,11 +254,13 @@ TEST_F(Slots, HoverShowsWhichFileATabHolds)
 
     // A real move over the inactive tab: the tab row it passes through on
     // its way up does not put the active file back.
-    for (QWidget* over : { static_cast<QWidget*>(window->tabCaption[1]), static_cast<QWidget*>(window->picTabBox[1]) }) {
+    for (QWidget* over :
+        { static_cast<QWidget*>(window->tabCaption[1]), static_cast<QWidget*>(window->picTabBox[1]) }) {
         QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), over->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
             Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(over, &move);
-        EXPECT_EQ(window->StatusBar1->Panels(1).Text(), QStringLiteral("Identify File:")) << over->objectName().toStdString();
+        EXPECT_EQ(window->StatusBar1->Panels(1).Text(), QStringLiteral("Identify File:"))
+            << over->objectName().toStdString();
         EXPECT_EQ(window->StatusBar1->Panels(2).Text(), QStringLiteral("/tmp/one.htm"));
     }
 }

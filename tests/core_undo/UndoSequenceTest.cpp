@@ -59,10 +59,10 @@ protected:
             const Step& last = sequence.steps[upTo];
             drive->key(Qt::Key_Z, Qt::ControlModifier);
             const QString shown = box->Text();
-            EXPECT_EQ(shown.toStdString(), last.undoGives.toStdString()) << sequence.name << ": Undo after step " << upTo + 1 << " ("
-                                             << last.what << ")";
-            EXPECT_TRUE(had.contains(shown)) << sequence.name << ": Undo after " << last.what
-                                             << " shows a text the document never had";
+            EXPECT_EQ(shown.toStdString(), last.undoGives.toStdString())
+                << sequence.name << ": Undo after step " << upTo + 1 << " (" << last.what << ")";
+            EXPECT_TRUE(had.contains(shown))
+                << sequence.name << ": Undo after " << last.what << " shows a text the document never had";
             // Undo is offered exactly when it would change the text.
             const QString before = box->Text();
             const bool offered = undoEnabled();
