@@ -11,6 +11,7 @@
 #include "platform/Twips.h"
 #include "platform/editbox/RichTextBox.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QGuiApplication>
@@ -21,8 +22,11 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 #include <QToolBar>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -56,6 +60,51 @@ void placeGroupButtons(EditorWindow& w, int innerHeight)
     for (QPushButton* b : { w.cmdOpen, w.cmdEdit, w.cmdDelete, w.cmdNew }) {
         tw::move(b, 420, top);
         top += 500;
+    }
+}
+
+// The room a control leaves for its caption, in pixels.
+int captionRoom(const QPushButton& b)
+{
+    const QStyle* st = b.style();
+    return b.width() - 2 * st->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &b)
+        - 2 * st->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &b);
+}
+int captionRoom(const QComboBox& c)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(&c);
+    option.rect = c.rect();
+    return c.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &c).width();
+}
+
+// The designed sizes assume a narrower font than the desktop's: a caption
+// that would be cut is drawn in a smaller font, half a point at a time.
+void fitFont(QWidget& control, const QStringList& captions, int room)
+{
+    QFont font = control.parentWidget() ? control.parentWidget()->font() : QApplication::font();
+    const auto widest = [&] {
+        const QFontMetrics metrics(font);
+        int most = 0;
+        for (const QString& caption : captions)
+            most = std::max(most, metrics.horizontalAdvance(caption));
+        return most;
+    };
+    while (widest() > room && font.pointSizeF() > 6.0)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    control.setFont(font);
+}
+
+void fitCaptions(EditorWindow& w)
+{
+    for (QPushButton* b : { w.cmdOpen, w.cmdEdit, w.cmdDelete, w.cmdNew })
+        if (b)
+            fitFont(*b, { b->text() }, captionRoom(*b));
+    if (QComboBox* c = w.cboPat) {
+        QStringList items;
+        for (int i = 0; i < c->count(); ++i)
+            items << c->itemText(i);
+        fitFont(*c, items, captionRoom(*c));
     }
 }
 
@@ -138,6 +187,7 @@ void sizeControls(EditorWindow& w, int& x)
     const int buttonsLeft = int(std::lround(tw::left(w.lstGroup) + tw::width(w.lstGroup) / 2.0 - 577.5));
     for (QPushButton* b : { w.cmdOpen, w.cmdNew, w.cmdEdit, w.cmdDelete })
         tw::setLeft(b, buttonsLeft);
+    fitCaptions(w);
 }
 
 bool leftPaneShown(const EditorWindow& w)
@@ -407,8 +457,12 @@ void settleShownPlace(EditorWindow& w)
         if (window->frameGeometry().topLeft() != outer.topLeft())
             window->move(outer.topLeft());
     };
-    // Once the first events have run, and again after the window manager
-    // has had time to frame and place the window.
+    settle();
+    // A window manager frames, places and may un-maximise the window once
+    // the first events have run: look again then, and once it has had time.
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+        return;
     QTimer::singleShot(0, &w, settle);
     QTimer::singleShot(500, &w, settle);
 }
