@@ -202,6 +202,13 @@ void frmAttr::storePlace()
     saveConfig(kWidthKey, QString::number(place.width));
 }
 
+void frmAttr::reject()
+{
+    // The dialog's own reject only hides it, past the close handling and
+    // without unloading it.
+    close();
+}
+
 void frmAttr::closeEvent(QCloseEvent* event)
 {
     TagPickList = nullptr;

@@ -43,6 +43,9 @@ public:
     static WindowPlace loadPlace(
         const StoredPlace& stored, const WindowPlace& ownerOuter, QSize screen, int defaultWidth = 2000);
 
+    // Escape closes the window as its close box does, storing its place.
+    void reject() override;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -214,6 +214,13 @@ void frmSpecChar::storePlace()
     saveConfig(kLeftKey, QString::number(place.left));
 }
 
+void frmSpecChar::reject()
+{
+    // The dialog's own reject only hides it, past the close handling and
+    // without unloading it.
+    close();
+}
+
 void frmSpecChar::closeEvent(QCloseEvent* event)
 {
     storePlace();

@@ -61,6 +61,9 @@ public:
     static WindowPlace loadPlace(std::optional<int> storedTop, std::optional<int> storedLeft,
         const WindowPlace& ownerOuter, int width, int height, QSize screen);
 
+    // Escape closes the window as its close box does, storing its place.
+    void reject() override;
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -132,8 +132,9 @@ TEST_F(ElementList, ElementTemplatesGoOverTheSelectionWithTheirCaret)
         EXPECT_EQ(box->SelLength(), 0);
         EXPECT_EQ(box->window()->focusWidget(), box);
         EXPECT_TRUE(undoEnabled());
-        EXPECT_EQ(snapshots(), 1);
         EXPECT_TRUE(modified());
+        EditorForm->mnuEditItem_Click(0);
+        EXPECT_EQ(box->Text(), QString::fromLatin1(c.text)) << "Undo takes the insertion back";
         delete list.data();
     }
 }
@@ -327,6 +328,19 @@ TEST_F(ElementList, KeysRoundTripAndNonNumbersGiveTheDefaults)
         saveConfig(key, QStringLiteral("wide"));
     open();
     EXPECT_EQ(list->size(), onScreen) << "not numbers: the defaults";
+}
+
+TEST_F(ElementList, EscapeClosesAndUnloadsAsTheCloseBoxDoes)
+{
+    open();
+    list->show();
+    list->resize(tw::px(2400), tw::px(3300));
+    QTest::keyClick(list->lstTags, Qt::Key_Escape);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(list.isNull());
+    EXPECT_FALSE(WindowRegistry::isLoaded(QStringLiteral("frmAttr")));
+    EXPECT_EQ(stored(QStringLiteral("frmAttrWidth")), QStringLiteral("2400"));
+    EXPECT_EQ(stored(QStringLiteral("frmAttrHeight")), QStringLiteral("3300"));
 }
 
 TEST_F(ElementList, CaseChangeClosesTheListAndStoresItsPlace)

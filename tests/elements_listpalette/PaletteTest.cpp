@@ -255,6 +255,14 @@ TEST_F(Palette, PlaceRoundTripsAndANonNumberGivesTheCentre)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(stored("frmSpecCharTop"), QStringLiteral("1005"));
     EXPECT_EQ(stored("frmSpecCharLeft"), QStringLiteral("2000"));
+    // Escape stores the place and unloads, as the close box does.
+    open();
+    palette->move(tw::px(3000), tw::px(1500));
+    QTest::keyClick(palette, Qt::Key_Escape);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(palette.isNull());
+    EXPECT_EQ(stored("frmSpecCharLeft"), QStringLiteral("3000"));
+    EXPECT_EQ(stored("frmSpecCharTop"), QStringLiteral("1500"));
     saveConfig(QStringLiteral("frmSpecCharTop"), QStringLiteral("high"));
     saveConfig(QStringLiteral("frmSpecCharLeft"), QString());
     open();
