@@ -82,7 +82,9 @@ void frmTidyValidate::unloadPreferences()
     if (!preferences)
         return;
     preferences->unload();
-    delete preferences.data();
+    // Later, not now: whoever is closing windows may still hold it in a list of windows.
+    preferences->hide();
+    preferences->deleteLater();
 }
 
 void frmTidyValidate::buildControls()
