@@ -63,6 +63,7 @@ const QStringList& openedByCaller()
         frmSplash,
         frmMsgBox,
         frmMsgBox2,
+        frmTidyConfig,
         frmTidyAbout,
     };
     return names;
@@ -96,7 +97,6 @@ const QStringList& notBuiltYet()
         frmStyles,
         frmStyLink,
         frmUserDef,
-        frmTidyConfig,
     };
     return names;
 }
