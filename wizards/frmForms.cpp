@@ -282,6 +282,9 @@ void frmForms::buildListFrame(QGroupBox* frame)
         inner, 0, 0, 2, QStringLiteral("lblListValue"), "List Value:", QStringLiteral("txtListValue"));
     cmdListAdd = newButton(build, QStringLiteral("cmdListAdd"), QStringLiteral("Add Value"));
     cmdListRemove = newButton(build, QStringLiteral("cmdListRemove"), QStringLiteral("Remove Value"));
+    // The list is narrow so that both captions keep their full width.
+    for (QPushButton* b : { cmdListAdd, cmdListRemove })
+        b->setMinimumWidth(b->sizeHint().width());
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(4);
     buttons->addWidget(cmdListAdd);
@@ -290,7 +293,7 @@ void frmForms::buildListFrame(QGroupBox* frame)
     inner->addLayout(buttons, 1, 0, 1, 3);
     lstListBuild = newControl<QListWidget>(build, QStringLiteral("lstListBuild"));
     lstListBuild->setSelectionMode(QAbstractItemView::SingleSelection);
-    lstListBuild->setFixedWidth(tw::px(1650));
+    lstListBuild->setFixedWidth(tw::px(1350));
     inner->addWidget(lstListBuild, 0, 3, 2, 1);
     chkListSelected = newControl<QCheckBox>(build, QStringLiteral("chkListSelected"));
     chkListSelected->setText(QStringLiteral("Mark highlighted item \"selected\" on Add"));
