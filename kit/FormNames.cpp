@@ -73,7 +73,6 @@ const QStringList& notBuiltYet()
     static const QStringList names = {
         frmAbout,
         frmAnchor,
-        frmAttr,
         frmBrowse,
         frmComment,
         frmDateTime,
@@ -92,7 +91,6 @@ const QStringList& notBuiltYet()
         frmQImage,
         frmRename,
         frmSettings,
-        frmSpecChar,
         frmStyClass,
         frmStyles,
         frmStyLink,
