@@ -80,7 +80,6 @@ const QStringList& notBuiltYet()
         frmEmail,
         frmFont,
         frmFontList,
-        frmForms,
         frmFtpAttr,
         frmFtpCommands,
         frmFtpFirewall,
