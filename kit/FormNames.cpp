@@ -94,9 +94,6 @@ const QStringList& notBuiltYet()
         frmRename,
         frmSettings,
         frmSpecChar,
-        frmStyClass,
-        frmStyles,
-        frmStyLink,
         frmUserDef,
         frmTidyConfig,
     };
