@@ -54,7 +54,7 @@ int styleAdd(const QStringList& args)
     QCoreApplication::processEvents();
     bench::figure("chars", double(box->TextLength()), "chars");
 
-    constexpr int kRuns = 5;
+    constexpr int kRuns = 11;
     std::vector<double> recolour;
     for (int run = 0; run < kRuns; ++run) {
         const double start = bench::nowMs();

@@ -22,7 +22,8 @@
 
 namespace {
 
-constexpr int kWidth = 3420;
+// Wider than the designed 3420 twips: the caption and the options need it.
+constexpr int kWidth = 4200;
 constexpr int kHeight = 1950;
 
 const QString kFieldError = QStringLiteral("Incomplete Field Error");
@@ -43,29 +44,29 @@ frmStyClass::frmStyClass(QWidget* owner)
     setFixedSize(tw::px(kWidth), tw::px(kHeight));
 
     lblName = newLabel(this, QStringLiteral("lblName"), QString());
-    placeTwips(lblName, 120, 165, 1050, 285);
+    placeTwips(lblName, 120, 165, 1200, 285);
     txtName = newTextBox(this, QStringLiteral("txtName"));
-    placeTwips(txtName, 1200, 120, 2100, 315);
+    placeTwips(txtName, 1380, 120, 2700, 315);
 
     fraType = newFrame(this, QStringLiteral("fraType"), QStringLiteral("Type"));
-    placeTwips(fraType, 120, 540, 3180, 870);
+    placeTwips(fraType, 120, 540, 3960, 870);
     optStyClass[0]
         = named(new QRadioButton(QStringLiteral("With Selector"), fraType), QStringLiteral("optStyClass"), 0);
-    placeTwips(optStyClass[0], 120, 255, 1620, 285);
+    placeTwips(optStyClass[0], 120, 255, 1860, 285);
     optStyClass[1]
         = named(new QRadioButton(QStringLiteral("Document Wide"), fraType), QStringLiteral("optStyClass"), 1);
-    placeTwips(optStyClass[1], 120, 540, 1620, 285);
+    placeTwips(optStyClass[1], 120, 540, 1860, 285);
     auto* types = new QButtonGroup(this);
     types->addButton(optStyClass[0], 0);
     types->addButton(optStyClass[1], 1);
     optStyClass[0]->setChecked(true);
     cboStyClass = newComboBox(fraType, QStringLiteral("cboStyClass"));
-    placeTwips(cboStyClass, 1770, 240, 1290, 315);
+    placeTwips(cboStyClass, 2040, 240, 1800, 315);
 
     cmdCancel = newButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
-    placeTwips(cmdCancel, 1080, 1500, 1035, 375);
+    placeTwips(cmdCancel, 1740, 1500, 1110, 375);
     cmdOK = newButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"));
-    placeTwips(cmdOK, 2265, 1500, 1035, 375);
+    placeTwips(cmdOK, 2970, 1500, 1110, 375);
     // Enter means OK.
     cmdOK->setDefault(true);
     for (QWidget* control : std::initializer_list<QWidget*> { lblName, optStyClass[0], optStyClass[1] })

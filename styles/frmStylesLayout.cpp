@@ -106,6 +106,12 @@ void frmStyles::buildWindow()
         TabStrip->setTabData(index, QLatin1String(tab.key));
         TabStrip->setTabToolTip(index, QLatin1String(tab.tip));
     }
+    // Six tabs in the designed width: the desktop's font steps down if needed.
+    TabStrip->setFont(fittedFont(TabStrip->font(), [this](const QFont& font) {
+        TabStrip->setFont(font);
+        return TabStrip->sizeHint().width() <= tw::px(7320);
+    }));
+    TabStrip->setUsesScrollButtons(false);
     // The frames stand on the strip's panel, below the tabs whatever height
     // the font gives them.
     const int tabsHeight = std::max(tw::px(330), TabStrip->sizeHint().height());
@@ -352,22 +358,22 @@ void frmStyles::buildBorders(QGroupBox* f)
         const int left = (i % 2) ? 3660 : 120;
         const int row = (i / 2) ? 3 : 0;
         const auto name = [&](const char* base) { return indexedName(QLatin1String(base), index); };
-        chkBor[i] = put(newCheck(f, name("chkBor"), captions[i]), left, row, 1020);
-        optBorVal[i] = put(newOption(f, name("optBorVal"), "Value"), left + 1050, row, 960);
-        cboBorVal[i] = newList(f, name("cboBorVal"), left + 2040, row, 1290);
-        optBorLeng[i] = put(newOption(f, name("optBorLeng"), "Length"), left + 1050, row + 1, 960);
+        chkBor[i] = put(newCheck(f, name("chkBor"), captions[i]), left, row, 960);
+        optBorVal[i] = put(newOption(f, name("optBorVal"), "Value"), left + 990, row, 1065);
+        cboBorVal[i] = newList(f, name("cboBorVal"), left + 2070, row, 1260);
+        optBorLeng[i] = put(newOption(f, name("optBorLeng"), "Length"), left + 990, row + 1, 1065);
         txtBorLeng[i]
-            = newNumber(f, name("txtBorLeng"), left + 2040, row + 1, &updnBorLeng[i], name("updnBorLeng"));
+            = newNumber(f, name("txtBorLeng"), left + 2070, row + 1, &updnBorLeng[i], name("updnBorLeng"));
         lblBorLeng[i]
-            = newUnit(f, name("lblBorLeng"), "PX", left + 2040 + kNumberWidth + kArrowsWidth + 45, row + 1);
-        lblBorClr[i] = put(newLabel(f, name("lblBorClr"), QStringLiteral("Color")), left + 60, row + 2, 450);
-        txtBorClr[i] = put(newTextBox(f, name("txtBorClr")), left + 510, row + 2, 900);
+            = newUnit(f, name("lblBorLeng"), "PX", left + 2070 + kNumberWidth + kArrowsWidth + 45, row + 1);
+        lblBorClr[i] = put(newLabel(f, name("lblBorClr"), QStringLiteral("Color")), left + 30, row + 2, 600);
+        txtBorClr[i] = put(newTextBox(f, name("txtBorClr")), left + 630, row + 2, 780);
         cmdBorClr[i]
             = put(newButton(f, name("cmdBorClr"), QStringLiteral("..."), QStringLiteral("Pick a colour")),
                 left + 1410, row + 2, 300);
         lblBorSty[i]
-            = put(newLabel(f, name("lblBorSty"), QStringLiteral("Style")), left + 1770, row + 2, 450);
-        cboBorSty[i] = newList(f, name("cboBorSty"), left + 2220, row + 2, 1110);
+            = put(newLabel(f, name("lblBorSty"), QStringLiteral("Style")), left + 1740, row + 2, 570);
+        cboBorSty[i] = newList(f, name("cboBorSty"), left + 2310, row + 2, 1020);
         optBorVal[i]->setChecked(true);
     }
     chkAllBor
@@ -382,10 +388,10 @@ void frmStyles::buildColours(QGroupBox* f)
         const int row = 2 * index;
         const auto name = [&](const char* base) { return indexedName(QLatin1String(base), index); };
         chkClr[i] = put(newCheck(f, name("chkClr"), captions[i]), 120, row, 1500);
-        optClrVal[i] = put(newOption(f, name("optClrVal"), "Value"), 1650, row, 960);
-        cboClrVal[i] = newList(f, name("cboClrVal"), 2640, row, 1140);
-        optClrCust[i] = put(newOption(f, name("optClrCust"), "Custom"), 1650, row + 1, 960);
-        txtClrCust[i] = put(newTextBox(f, name("txtClrCust")), 2640, row + 1, 840);
+        optClrVal[i] = put(newOption(f, name("optClrVal"), "Value"), 1620, row, 1080);
+        cboClrVal[i] = newList(f, name("cboClrVal"), 2700, row, 1080);
+        optClrCust[i] = put(newOption(f, name("optClrCust"), "Custom"), 1620, row + 1, 1080);
+        txtClrCust[i] = put(newTextBox(f, name("txtClrCust")), 2700, row + 1, 780);
         cmdClrCust[i]
             = put(newButton(f, name("cmdClrCust"), QStringLiteral("..."), QStringLiteral("Pick a colour")),
                 3480, row + 1, 300);
@@ -412,7 +418,7 @@ void frmStyles::buildColours(QGroupBox* f)
     cboBkgAtt = newList(fraBkgImg, QStringLiteral("cboBkgAtt"), 1260, 1, 1800);
     cboBkgRep = newList(fraBkgImg, QStringLiteral("cboBkgRep"), 1260, 2, 1800);
 
-    constexpr int columns[] = { 5370, 6150 };
+    constexpr int columns[] = { 5250, 6000 };
     chkBkg[3] = put(newCheck(f, indexedName(QStringLiteral("chkBkg"), 3), "Positioning"), 3900, 4, 1470);
     for (size_t i = 0; i < 2; ++i)
         lblBkgPos[i] = put(newLabel(f, indexedName(QStringLiteral("lblBkgPos"), int(i)),

@@ -412,22 +412,28 @@ TEST_F(StyleEditor, FontBrowseNamesItsTargetAndTheFontWindowFillsItsBox)
     click(w->chkFontFamily);
     click(w->chkFontFirst);
     click(w->chkFontSecond);
-    // Without the font selection window nothing happens.
-    ASSERT_FALSE(WindowRegistry::hasOpener(Forms::frmFontList));
+    // Without the font selection window nothing happens (the registry has
+    // no way to take an opener back, so a font window stand-in that an
+    // earlier case of this process left does nothing either).
     click(w->cmdFontSecond);
     EXPECT_EQ(FontListTarget, 2);
     EXPECT_TRUE(w->txtFontSecond->text().isEmpty());
 
     // A font window that fills the box its target names, by the box's name.
+    static std::function<void()> fontWindow;
     WindowRegistry::registerOpener(Forms::frmFontList, [](WindowRegistry::ShowMode) {
+        if (fontWindow)
+            fontWindow();
+    });
+    fontWindow = [] {
         QWidget* styles = WindowRegistry::find(Forms::frmStyles);
         const QString box
             = FontListTarget == 1 ? QStringLiteral("txtFontFirst") : QStringLiteral("txtFontSecond");
         if (auto* target = styles ? styles->findChild<QLineEdit*>(box) : nullptr)
             target->setText(QStringLiteral("Courier"));
-    });
+    };
     click(w->cmdFontFirst);
-    WindowRegistry::registerOpener(Forms::frmFontList, {});
+    fontWindow = nullptr;
     EXPECT_EQ(FontListTarget, 1);
     EXPECT_EQ(w->txtFontFirst->text(), QStringLiteral("Courier"));
     EXPECT_TRUE(w->txtFontSecond->text().isEmpty());
@@ -471,7 +477,16 @@ TEST_F(StyleEditor, ArrowsStepFromTheLeadingNumberWithinTheirRange)
 
 TEST_F(StyleEditor, PlaceIsStoredOnEveryRoadOutAndKeptOnTheScreen)
 {
+    load(QStringLiteral("text"), 4);
     frmStyles* w = open();
+    w->chkFontWt->click();
+    w->cboFontWt->setEditText(QStringLiteral("700"));
+    // Enter presses no button here.
+    QTest::keyClick(w->cboFontWt, Qt::Key_Return);
+    QTest::keyClick(w->txtFontFirst, Qt::Key_Return);
+    EXPECT_FALSE(m_window.isNull());
+    EXPECT_EQ(box->Text(), QStringLiteral("text"));
+    EXPECT_EQ(w->cboFontWt->count(), 9) << "typed text is not added to the list";
     w->move(40, 50);
     QTest::keyClick(w, Qt::Key_Escape);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
