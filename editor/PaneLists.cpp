@@ -1,9 +1,9 @@
 #include "editor/PaneLists.h"
-#include "platform/Wildcard.h"
 
 #include "core/Globals.h"
 #include "core/OpenDocument.h"
 #include "editor/EditorWindow.h"
+#include "platform/Wildcard.h"
 #include "platform/editbox/RichTextBox.h"
 
 #include <QDir>
