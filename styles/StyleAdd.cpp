@@ -1,6 +1,5 @@
 #include "styles/StyleAdd.h"
 
-#include "core/EditorShell.h"
 #include "core/Globals.h"
 #include "core/Render.h"
 #include "core/StatusLine.h"
@@ -16,6 +15,9 @@ void addDeclarationsToActiveDocument(const QString& declarations)
         return;
     {
         RedrawGuard frozen(box);
+        // Undo returns to the text as it was just before the Add, with what
+        // was typed since the last snapshot.
+        PushUndoSnapshotBeforeChange();
         if (!declarations.isEmpty())
             box->setSelText(declarations);
         UpdateLineStatus();
@@ -30,8 +32,6 @@ void addDeclarationsToActiveDocument(const QString& declarations)
         box->setSelStart(caret);
         scrollToFirstVisibleLine(*box, topLine - 1);
         UndoTables.setCaret(UndoDocument, UndoLevel, QString::number(caret));
-        if (Shell)
-            Shell->setUndoEnabled(true);
         UpdateLineStatus();
     }
     if (box)

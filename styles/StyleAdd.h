@@ -8,5 +8,6 @@
 // Writes `declarations` over the active document's selection (an empty text
 // leaves the document and its selection alone), then re-renders the document
 // with an undo snapshot whose caret is the one behind the declarations; the
-// same line stays on top. Nothing happens without an active document.
+// same line stays on top. The text before the Add is snapshotted first, so
+// Undo returns to it. Nothing happens without an active document.
 void addDeclarationsToActiveDocument(const QString& declarations);

@@ -4,6 +4,7 @@
 #include "core/DocumentSlots.h"
 #include "core/Undo.h"
 #include "kit/FormNames.h"
+#include "platform/VbColor.h"
 #include "platform/editbox/RichTextBox.h"
 #include "styles/frmStyles.h"
 
@@ -93,14 +94,32 @@ TEST_F(StyleAdd, FromTheToolbarInAScrolledDocument)
     EXPECT_FALSE(m_window.isNull()) << "the window stays open with its inputs";
     EXPECT_TRUE(w->chkFontWt->isChecked());
 
-    // A second Add elsewhere, then Undo: the first Add's text and caret again.
-    box->setSelStart(0);
+    // The same again right there, then Undo: the first Add's text and caret.
     QTest::mouseClick(w->cmdAdd, Qt::LeftButton);
     EXPECT_EQ(snapshots(), 2);
-    EXPECT_TRUE(box->Text().startsWith(added));
+    EXPECT_EQ(box->Text().mid(at, 2 * added.size()), added + added);
     UndoLastEdit();
     EXPECT_EQ(box->Text(), expected);
     EXPECT_EQ(box->SelStart(), at + added.size());
+    EXPECT_EQ(box->GetFirstVisibleLine(), 50);
+    UndoLastEdit();
+    EXPECT_EQ(box->Text(), text);
+    EXPECT_FALSE(undoEnabled());
+}
+
+TEST_F(StyleAdd, UndoKeepsWhatWasTypedBeforeTheAdd)
+{
+    load(QStringLiteral("<P>\r\n"), 3);
+    frmStyles* w = openFromToolbar();
+    setWeight(w, QStringLiteral("700"));
+    w->optStyCode[0]->click();
+    box->setFocus();
+    drive->type(QStringLiteral(" x"));
+    QTest::mouseClick(w->cmdAdd, Qt::LeftButton);
+    EXPECT_EQ(box->Text(), QStringLiteral("<P> xfont-weight: 700; \r\n"));
+    UndoLastEdit();
+    EXPECT_EQ(box->Text(), QStringLiteral("<P> x\r\n")) << "the typing is not undone with the Add";
+    EXPECT_EQ(box->SelStart(), 5);
 }
 
 TEST_F(StyleAdd, FromToolsModalAddAndCloseUnloadsAndStoresThePlace)
@@ -134,17 +153,26 @@ TEST_F(StyleAdd, FromToolsModalAddAndCloseUnloadsAndStoresThePlace)
     EXPECT_FALSE(configValue(QStringLiteral("frmStylesLeft")).isEmpty());
 }
 
-TEST_F(StyleAdd, NothingCheckedKeepsTheTextAndStillTakesASnapshot)
+TEST_F(StyleAdd, NothingCheckedKeepsTheTextAndSelectionAndStillReRenders)
 {
-    load(QStringLiteral("<STYLE>\r\nP { }\r\n</STYLE>"), 13, 1);
+    load(QStringLiteral("<STYLE>\r\nP { }\r\n</STYLE>"), 0);
+    box->setFocus();
+    drive->type(QStringLiteral("<B>"));
+    ASSERT_NE(box->ColorAt(0), VbColor::numberFromText(TagColor)) << "typed text is not coded yet";
+    box->setSelStart(16);
+    box->setSelLength(1);
     frmStyles* w = openFromToolbar();
     w->TabStrip->setCurrentIndex(4);
     w->chkAllBor->click();
     QTest::mouseClick(w->cmdAdd, Qt::LeftButton);
-    EXPECT_EQ(box->Text(), QStringLiteral("<STYLE>\r\nP { }\r\n</STYLE>"));
+    EXPECT_EQ(box->Text(), QStringLiteral("<B><STYLE>\r\nP { }\r\n</STYLE>"));
+    EXPECT_EQ(box->ColorAt(0), VbColor::numberFromText(TagColor)) << "re-rendered";
+    EXPECT_EQ(box->SelStart(), 16);
+    // One snapshot of the typed text; the re-render adds no copy of it.
     EXPECT_EQ(snapshots(), 1);
-    EXPECT_EQ(box->SelStart(), 13);
-    EXPECT_EQ(UndoTables.caret(UndoDocument, UndoLevel), QStringLiteral("13"));
+    EXPECT_EQ(UndoTables.caret(UndoDocument, UndoLevel), QStringLiteral("16"));
+    UndoLastEdit();
+    EXPECT_EQ(box->Text(), QStringLiteral("<STYLE>\r\nP { }\r\n</STYLE>"));
 }
 
 TEST_F(StyleAdd, TheComposerTakesTheShownFrameAndCheckedButDisabledBoxes)
