@@ -3,9 +3,11 @@
 #include "core/Globals.h"
 #include "core/WindowRegistry.h"
 #include "editor/EditorWindow.h"
+#include "elements/frmAttr.h"
 #include "elements/frmBody.h"
 #include "elements/frmElementEditor.h"
 #include "elements/frmMeta.h"
+#include "elements/frmSpecChar.h"
 #include "kit/FormNames.h"
 #include "kit/WindowOpener.h"
 
@@ -26,4 +28,18 @@ void registerElementsWindows()
     EditorWindow::setMenuHandler(QStringLiteral("mnuToolsItem"), 16,
         [] { WindowRegistry::open(Forms::frmMeta, WindowRegistry::ShowMode::Modal); });
     // ---- end of page body and meta data editors ----
+
+    // ---- element list and characters palette ----
+    // Both stay open beside the main window and write into whichever
+    // document is active at the moment; the markup toolbars' "SpecChar"
+    // button runs View item 10.
+    registerWindow<frmSpecChar>(Forms::frmSpecChar, WindowShape::SingleModeless);
+    registerWindow<frmAttr>(Forms::frmAttr, WindowShape::SingleModeless);
+    // View > "&Special Characters" (Shift+F3).
+    EditorWindow::setMenuHandler(QStringLiteral("mnuViewItem"), 10,
+        [] { WindowRegistry::open(Forms::frmSpecChar, WindowRegistry::ShowMode::Modeless); });
+    // View > "E&lement / Attribute List" (Shift+F4).
+    EditorWindow::setMenuHandler(QStringLiteral("mnuViewItem"), 11,
+        [] { WindowRegistry::open(Forms::frmAttr, WindowRegistry::ShowMode::Modeless); });
+    // ---- end of element list and characters palette ----
 }

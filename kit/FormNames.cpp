@@ -73,7 +73,6 @@ const QStringList& notBuiltYet()
     static const QStringList names = {
         frmAbout,
         frmAnchor,
-        frmAttr,
         frmBrowse,
         frmComment,
         frmDateTime,
@@ -93,7 +92,6 @@ const QStringList& notBuiltYet()
         frmQImage,
         frmRename,
         frmSettings,
-        frmSpecChar,
         frmUserDef,
         frmTidyConfig,
     };
