@@ -92,9 +92,6 @@ const QStringList& notBuiltYet()
         frmQImage,
         frmRename,
         frmSettings,
-        frmStyClass,
-        frmStyles,
-        frmStyLink,
         frmUserDef,
     };
     return names;
