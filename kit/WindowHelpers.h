@@ -12,6 +12,7 @@
 #include <optional>
 
 class QLineEdit;
+class QPlainTextEdit;
 class QToolButton;
 struct SettingsResult;
 
@@ -168,3 +169,12 @@ SettingsResult storeWindowPlace(const QWidget* window, bool withSize = false);
 
 // Loads the place now and stores it whenever the window closes.
 void rememberWindowPlace(QWidget* window, bool withSize = false);
+
+// ---------------------------------------------------------------------------
+// Multi-line boxes. Their text reaches markup with CR LF line breaks, as the
+// editing box and the stored texts have them; the widget itself holds LF.
+
+// The box's text with every line break as CR LF; non-breaking spaces kept.
+QString multiLineText(const QPlainTextEdit* box);
+// Puts text into the box; CR LF, a lone CR or LF each give one line break.
+void setMultiLineText(QPlainTextEdit* box, const QString& text);
