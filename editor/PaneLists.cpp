@@ -1,9 +1,9 @@
 #include "editor/PaneLists.h"
 
-#include "editor/EditorWindow.h"
 #include "core/CoreHooks.h"
 #include "core/Globals.h"
 #include "core/OpenDocument.h"
+#include "editor/EditorWindow.h"
 #include "platform/editbox/RichTextBox.h"
 
 #include <QDir>

@@ -8,14 +8,14 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFontMetrics>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QToolButton>
 
 namespace elements::parts {
@@ -81,8 +81,8 @@ void centreOnScreen(QWidget* dialog)
     setWindowPlace(dialog, centredPlace(whole, tw::width(dialog), tw::height(dialog)), false);
 }
 
-void setUpDialog(QDialog* dialog, const QString& formName, const QString& caption, int widthTwips,
-    int heightTwips)
+void setUpDialog(
+    QDialog* dialog, const QString& formName, const QString& caption, int widthTwips, int heightTwips)
 {
     dialog->setObjectName(formName);
     dialog->setWindowFlags(
@@ -92,8 +92,8 @@ void setUpDialog(QDialog* dialog, const QString& formName, const QString& captio
     dialog->setFixedSize(tw::px(widthTwips), tw::px(heightTwips));
 }
 
-QLabel* label(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
-    int height)
+QLabel* label(
+    QWidget* parent, const QString& name, const QString& caption, int left, int top, int width, int height)
 {
     auto* l = new QLabel(caption, parent);
     l->setObjectName(name);
@@ -156,7 +156,8 @@ QPushButton* button(
     return b;
 }
 
-QCheckBox* checkBox(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width)
+QCheckBox* checkBox(
+    QWidget* parent, const QString& name, const QString& caption, int left, int top, int width)
 {
     auto* c = new QCheckBox(caption, parent);
     c->setObjectName(name);
@@ -165,7 +166,8 @@ QCheckBox* checkBox(QWidget* parent, const QString& name, const QString& caption
     return c;
 }
 
-QRadioButton* radio(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width)
+QRadioButton* radio(
+    QWidget* parent, const QString& name, const QString& caption, int left, int top, int width)
 {
     auto* r = new QRadioButton(caption, parent);
     r->setObjectName(name);

@@ -20,8 +20,8 @@ class QWidget;
 namespace elements::parts {
 
 // A fixed-size modal dialog with only a title and a close box.
-void setUpDialog(QDialog* dialog, const QString& formName, const QString& caption, int widthTwips,
-    int heightTwips);
+void setUpDialog(
+    QDialog* dialog, const QString& formName, const QString& caption, int widthTwips, int heightTwips);
 
 QLabel* label(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
     int height = 255);
@@ -35,10 +35,12 @@ QComboBox* listCombo(
 // Never an automatic default: only the button a dialog names presses on Enter.
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption, int left, int top,
     int width = 1095, int height = 375);
-QCheckBox* checkBox(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width);
-QRadioButton* radio(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width);
-QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
-    int height);
+QCheckBox* checkBox(
+    QWidget* parent, const QString& name, const QString& caption, int left, int top, int width);
+QRadioButton* radio(
+    QWidget* parent, const QString& name, const QString& caption, int left, int top, int width);
+QGroupBox* frame(
+    QWidget* parent, const QString& name, const QString& caption, int left, int top, int width, int height);
 // A flat picture button with a tool tip.
 QToolButton* pictureButton(QWidget* parent, const QString& name, const QString& picture, const QString& tip,
     int left, int top, int size = 330);

@@ -49,9 +49,9 @@ GeneratedText linkMarkup(const LinkFields& fields, const CaseSettings& cases)
 
 GeneratedText emailMarkup(const QString& address, const QString& description, const CaseSettings& cases)
 {
-    const QString text = ElementCase(QStringLiteral("<A"), cases) + AttributeCase(QStringLiteral(" href="), cases)
-        + quoted(QStringLiteral("mailto:") + address) + QLatin1Char('>') + description
-        + ElementCase(QStringLiteral("</A>"), cases);
+    const QString text = ElementCase(QStringLiteral("<A"), cases)
+        + AttributeCase(QStringLiteral(" href="), cases) + quoted(QStringLiteral("mailto:") + address)
+        + QLatin1Char('>') + description + ElementCase(QStringLiteral("</A>"), cases);
     return GeneratedText { text, 0 };
 }
 

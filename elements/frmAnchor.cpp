@@ -65,8 +65,8 @@ frmAnchor::frmAnchor(QWidget* owner)
     AnchorToolBar = new QWidget(this);
     AnchorToolBar->setObjectName(QStringLiteral("AnchorToolBar"));
     placeTwips(AnchorToolBar, 4440, 143, 720, 330);
-    SysFile = parts::pictureButton(
-        AnchorToolBar, QStringLiteral("SysFile"), QStringLiteral("OPEN"), QStringLiteral("Select File"), 0, 0);
+    SysFile = parts::pictureButton(AnchorToolBar, QStringLiteral("SysFile"), QStringLiteral("OPEN"),
+        QStringLiteral("Select File"), 0, 0);
     FavFile = parts::pictureButton(AnchorToolBar, QStringLiteral("FavFile"), QStringLiteral("BROWSE"),
         QStringLiteral("Select from MSIE Favorites"), 360, 0);
 
@@ -79,22 +79,26 @@ frmAnchor::frmAnchor(QWidget* owner)
 
     lblTarget = parts::label(this, QStringLiteral("lblTarget"), QStringLiteral("Target"), 150, 1545, 900);
     cboTarget = parts::editableCombo(this, QStringLiteral("cboTarget"),
-        { QStringLiteral("_blank"), QStringLiteral("_self"), QStringLiteral("_parent"), QStringLiteral("_top") },
+        { QStringLiteral("_blank"), QStringLiteral("_self"), QStringLiteral("_parent"),
+            QStringLiteral("_top") },
         1080, 1500, 1800);
     lblName = parts::label(this, QStringLiteral("lblName"), QStringLiteral("Name"), 150, 1965, 900);
     txtName = parts::lineEdit(this, QStringLiteral("txtName"), 1080, 1920, 3300);
-    lblDesc = parts::label(this, QStringLiteral("lblDesc"), QStringLiteral("Description/Image"), 150, 2370, 3000);
+    lblDesc
+        = parts::label(this, QStringLiteral("lblDesc"), QStringLiteral("Description/Image"), 150, 2370, 3000);
     txtDesc = parts::multiLineEdit(this, QStringLiteral("txtDesc"), 150, 2625, 4650, 960);
-    cmdAddImg = parts::pictureButton(
-        this, QStringLiteral("cmdAddImg"), QStringLiteral("IMAGE"), QStringLiteral("Quick Image"), 4860, 2625, 420);
+    cmdAddImg = parts::pictureButton(this, QStringLiteral("cmdAddImg"), QStringLiteral("IMAGE"),
+        QStringLiteral("Quick Image"), 4860, 2625, 420);
 
     cmdClear = parts::button(this, QStringLiteral("cmdClear"), QStringLiteral("Clear"), 150, 3750);
     cmdCancel = parts::button(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), 2940, 3750);
     cmdOK = parts::button(this, QStringLiteral("cmdOK"), QStringLiteral("OK"), 4185, 3750);
     cmdOK->setDefault(true);
 
-    connect(SysFile, &QToolButton::clicked, this, [this] { AnchorToolBar_ButtonClick(QStringLiteral("SysFile")); });
-    connect(FavFile, &QToolButton::clicked, this, [this] { AnchorToolBar_ButtonClick(QStringLiteral("FavFile")); });
+    connect(SysFile, &QToolButton::clicked, this,
+        [this] { AnchorToolBar_ButtonClick(QStringLiteral("SysFile")); });
+    connect(FavFile, &QToolButton::clicked, this,
+        [this] { AnchorToolBar_ButtonClick(QStringLiteral("FavFile")); });
     // clicked, not toggled: only a user's click may warn or refill.
     connect(optHREFPath[0], &QRadioButton::clicked, this, [this] { optHREFPath_Click(0); });
     connect(optHREFPath[1], &QRadioButton::clicked, this, [this] { optHREFPath_Click(1); });
@@ -179,19 +183,21 @@ void frmAnchor::pickShortcut()
 
 void frmAnchor::optHREFPath_Click(int index)
 {
-    const bool wasFileName
-        = GetSetting(kSettingsApp, kConfigSection, optionKey(0)).compare(QLatin1String("True"), Qt::CaseInsensitive)
+    const bool wasFileName = GetSetting(kSettingsApp, kConfigSection, optionKey(0))
+                                 .compare(QLatin1String("True"), Qt::CaseInsensitive)
         == 0;
     if (index == 1 && wasFileName) {
-        Dialogs::MsgBox(QStringLiteral("This option allows the HREF link to be inserted into the current document\r\n"
-                                       "with a full local path.  This will not work correctly if your documents "
-                                       "will\r\nbe stored on and retrieved from a remote Web Server.\r\n"),
-            Dialogs::Buttons::OK, Dialogs::Icon::Information, QStringLiteral("Quorvel File Path Warning"), 0, this);
+        Dialogs::MsgBox(
+            QStringLiteral("This option allows the HREF link to be inserted into the current document\r\n"
+                           "with a full local path.  This will not work correctly if your documents "
+                           "will\r\nbe stored on and retrieved from a remote Web Server.\r\n"),
+            Dialogs::Buttons::OK, Dialogs::Icon::Information, QStringLiteral("Quorvel File Path Warning"), 0,
+            this);
     }
     // What the box shows before the switch decides whether it still holds the pick.
     const QString shown = txtHREF->text();
-    const bool showsPick = !m_pickedPath.isEmpty()
-        && (shown == m_pickedPath || shown == QFileInfo(m_pickedPath).fileName());
+    const bool showsPick
+        = !m_pickedPath.isEmpty() && (shown == m_pickedPath || shown == QFileInfo(m_pickedPath).fileName());
     storeOptions();
     if (!shown.isEmpty() && showsPick)
         txtHREF->setText(pickedText());
@@ -201,7 +207,8 @@ void frmAnchor::cmdAddImg_Click()
 {
     QPointer<frmQImage> image = new frmQImage(this);
     image->Tag = QStringLiteral("Anchor");
-    connect(image, &frmQImage::imageForLink, this, [this](const QString& element) { setMultiLineText(txtDesc, element); });
+    connect(image, &frmQImage::imageForLink, this,
+        [this](const QString& element) { setMultiLineText(txtDesc, element); });
     image->exec();
 }
 
@@ -217,7 +224,8 @@ void frmAnchor::cmdOK_Click()
 {
     LinkFields fields;
     fields.href = txtHREF->text();
-    fields.hrefIsLocalFile = optHREFPath[1]->isChecked() && !m_pickedPath.isEmpty() && fields.href == m_pickedPath;
+    fields.hrefIsLocalFile
+        = optHREFPath[1]->isChecked() && !m_pickedPath.isEmpty() && fields.href == m_pickedPath;
     fields.target = cboTarget->currentText();
     fields.name = txtName->text();
     fields.description = multiLineText(txtDesc);

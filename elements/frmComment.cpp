@@ -14,7 +14,8 @@ using namespace elements;
 frmComment::frmComment(QWidget* owner)
     : QDialog(owner)
 {
-    parts::setUpDialog(this, QStringLiteral("frmComment"), QStringLiteral("Quorvel Comment Editor"), 5520, 2640);
+    parts::setUpDialog(
+        this, QStringLiteral("frmComment"), QStringLiteral("Quorvel Comment Editor"), 5520, 2640);
     setAttribute(Qt::WA_DeleteOnClose);
     txtComment = parts::multiLineEdit(this, QStringLiteral("txtComment"), 120, 120, 5280, 1800);
     ComCmdCancel = parts::button(this, QStringLiteral("ComCmdCancel"), QStringLiteral("Cancel"), 3120, 2070);

@@ -15,14 +15,15 @@ using namespace elements;
 frmDateTime::frmDateTime(QWidget* owner, const QLocale& locale)
     : QDialog(owner)
 {
-    parts::setUpDialog(this, QStringLiteral("frmDateTime"), QStringLiteral("Date and Time"), 4560, 4440);
+    parts::setUpDialog(this, QStringLiteral("frmDateTime"), QStringLiteral("Date and Time"), 4560, 5340);
     setAttribute(Qt::WA_DeleteOnClose);
-    labFormat = parts::label(this, QStringLiteral("labFormat"), QStringLiteral("Available formats:"), 120, 120, 4200);
+    labFormat = parts::label(
+        this, QStringLiteral("labFormat"), QStringLiteral("Available formats:"), 120, 120, 4200);
     lstFormats = new QListWidget(this);
     lstFormats->setObjectName(QStringLiteral("lstFormats"));
-    placeTwips(lstFormats, 120, 420, 4300, 3330);
-    ComCmdCancel = parts::button(this, QStringLiteral("ComCmdCancel"), QStringLiteral("Cancel"), 2145, 3900);
-    ComCmdOK = parts::button(this, QStringLiteral("ComCmdOK"), QStringLiteral("OK"), 3330, 3900);
+    placeTwips(lstFormats, 120, 420, 4300, 4230);
+    ComCmdCancel = parts::button(this, QStringLiteral("ComCmdCancel"), QStringLiteral("Cancel"), 2145, 4800);
+    ComCmdOK = parts::button(this, QStringLiteral("ComCmdOK"), QStringLiteral("OK"), 3330, 4800);
     connect(ComCmdOK, &QPushButton::clicked, this, &frmDateTime::ComCmdOK_Click);
     connect(ComCmdCancel, &QPushButton::clicked, this, &frmDateTime::ComCmdCancel_Click);
 

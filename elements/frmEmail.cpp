@@ -16,11 +16,13 @@ frmEmail::frmEmail(QWidget* owner)
 {
     parts::setUpDialog(this, QStringLiteral("frmEmail"), QStringLiteral("Email"), 4800, 3330);
     setAttribute(Qt::WA_DeleteOnClose);
-    fraEmail = parts::frame(this, QStringLiteral("fraEmail"), QStringLiteral("Email address"), 120, 60, 4560, 780);
+    fraEmail
+        = parts::frame(this, QStringLiteral("fraEmail"), QStringLiteral("Email address"), 120, 60, 4560, 780);
     txtEmail = parts::lineEdit(fraEmail, QStringLiteral("txtEmail"), 120, 330, 4320);
     fraDescription = parts::frame(
         this, QStringLiteral("fraDescription"), QStringLiteral("Link description"), 120, 900, 4560, 1800);
-    txtDescription = parts::multiLineEdit(fraDescription, QStringLiteral("txtDescription"), 120, 330, 4320, 1350);
+    txtDescription
+        = parts::multiLineEdit(fraDescription, QStringLiteral("txtDescription"), 120, 330, 4320, 1350);
     cmdCancel = parts::button(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), 2385, 2820);
     cmdOK = parts::button(this, QStringLiteral("cmdOK"), QStringLiteral("OK"), 3585, 2820);
     cmdOK->setDefault(true);
@@ -31,7 +33,8 @@ frmEmail::frmEmail(QWidget* owner)
 
 void frmEmail::cmdOK_Click()
 {
-    InsertGeneratedText(emailMarkup(txtEmail->text(), multiLineText(txtDescription), CaseSettings::current()));
+    InsertGeneratedText(
+        emailMarkup(txtEmail->text(), multiLineText(txtDescription), CaseSettings::current()));
     accept();
 }
 

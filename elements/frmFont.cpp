@@ -49,7 +49,8 @@ frmFont::frmFont(QWidget* owner)
     FontToolBarFace = parts::pictureButton(this, QStringLiteral("FontToolBarFace"),
         QStringLiteral("FONTEDITOR"), QStringLiteral("Set Font Face"), 2985, 1043);
 
-    FontCmdCancel = parts::button(this, QStringLiteral("FontCmdCancel"), QStringLiteral("Cancel"), 2085, 1620);
+    FontCmdCancel
+        = parts::button(this, QStringLiteral("FontCmdCancel"), QStringLiteral("Cancel"), 2085, 1620);
     FontCmdOK = parts::button(this, QStringLiteral("FontCmdOK"), QStringLiteral("OK"), 3300, 1620);
     FontCmdOK->setDefault(true);
 
@@ -86,8 +87,8 @@ void frmFont::FontCmdOK_Click()
     fields.color = FontTextColor->text();
     fields.face = FontTextFace->text();
     if (fontSizeIncomplete(fields)) {
-        Dialogs::MsgBox(QStringLiteral("Size entry requires both fields to be completed!"), Dialogs::Buttons::OK,
-            Dialogs::Icon::None, QStringLiteral("Quorvel Font Error"), 0, this);
+        Dialogs::MsgBox(QStringLiteral("Size entry requires both fields to be completed!"),
+            Dialogs::Buttons::OK, Dialogs::Icon::None, QStringLiteral("Quorvel Font Error"), 0, this);
         return;
     }
     RichTextBox* box = activeDocumentBox();

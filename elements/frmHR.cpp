@@ -41,7 +41,8 @@ frmHR::frmHR(QWidget* owner)
     UpDnSize->setRange(0, 99);
     UpDnSize->setBuddy(txtSize);
 
-    chkShade = parts::checkBox(this, QStringLiteral("chkShade"), QStringLiteral("No shading"), 150, 1545, 2400);
+    chkShade
+        = parts::checkBox(this, QStringLiteral("chkShade"), QStringLiteral("No shading"), 150, 1545, 2400);
 
     cmdOK = parts::button(this, QStringLiteral("cmdOK"), QStringLiteral("OK"), 3000, 150);
     cmdCancel = parts::button(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), 3000, 645);

@@ -60,14 +60,16 @@ frmQImage::frmQImage(QWidget* owner)
     // The stored source form; an unreadable one gives the design's first form.
     int chosen = 0;
     for (int i = 0; i < 3; ++i)
-        if (GetSetting(kSettingsApp, kConfigSection, optionKey(i)).compare(QLatin1String("True"), Qt::CaseInsensitive)
+        if (GetSetting(kSettingsApp, kConfigSection, optionKey(i))
+                .compare(QLatin1String("True"), Qt::CaseInsensitive)
             == 0) {
             chosen = i;
             break;
         }
     optImage[chosen]->setChecked(true);
     optImage_Click();
-    txtRelPath->setText(GetSetting(kSettingsApp, kConfigSection, QStringLiteral("txtRelPath"), QStringLiteral("images")));
+    txtRelPath->setText(
+        GetSetting(kSettingsApp, kConfigSection, QStringLiteral("txtRelPath"), QStringLiteral("images")));
     connect(txtRelPath, &QLineEdit::textChanged, this, [](const QString& text) {
         SaveSettingValue(kConfigSection, kSettingsApp, QStringLiteral("txtRelPath"), text);
     });
@@ -81,17 +83,20 @@ void frmQImage::buildControls()
     QWidget* f = fraContents;
     lblSource = parts::label(f, QStringLiteral("lblSource"), QStringLiteral("Image Name:"), 120, 270, 1400);
     txtSource = parts::lineEdit(f, QStringLiteral("txtSource"), 1560, 240, 2580);
-    cmdFindImg = parts::pictureButton(f, QStringLiteral("cmdFindImg"), QStringLiteral("OPEN"),
-        QStringLiteral("Select Image"), 4185, 233);
-    lblPath = parts::label(f, QStringLiteral("lblPath"), QStringLiteral("Local Path/Image Name:"), 120, 660, 4400);
+    cmdFindImg = parts::pictureButton(
+        f, QStringLiteral("cmdFindImg"), QStringLiteral("OPEN"), QStringLiteral("Select Image"), 4185, 233);
+    lblPath = parts::label(
+        f, QStringLiteral("lblPath"), QStringLiteral("Local Path/Image Name:"), 120, 660, 4400);
     txtPath = parts::lineEdit(f, QStringLiteral("txtPath"), 120, 915, 4425);
     const QString captions[3] = { QStringLiteral("Use Name Only"), QStringLiteral("Use Local Path/Name"),
         QStringLiteral("Use Relative Path/Name  (i.e. IMG SRC=\"images/img.gif\")") };
     for (int i = 0; i < 3; ++i) {
-        optImage[i] = parts::radio(f, QStringLiteral("optImage(%1)").arg(i), captions[i], 120, 1320 + i * 270, 4425);
+        optImage[i]
+            = parts::radio(f, QStringLiteral("optImage(%1)").arg(i), captions[i], 120, 1320 + i * 270, 4425);
         connect(optImage[i], &QRadioButton::clicked, this, &frmQImage::optImage_Click);
     }
-    lblRelPath = parts::label(f, QStringLiteral("lblRelPath"), QStringLiteral("Relative Path"), 120, 2220, 1400);
+    lblRelPath
+        = parts::label(f, QStringLiteral("lblRelPath"), QStringLiteral("Relative Path"), 120, 2220, 1400);
     txtRelPath = parts::lineEdit(f, QStringLiteral("txtRelPath"), 1560, 2190, 2985);
     lblAltText = parts::label(f, QStringLiteral("lblAltText"), QStringLiteral("Alt Text"), 120, 2640, 1400);
     txtAltText = parts::lineEdit(f, QStringLiteral("txtAltText"), 1560, 2610, 2985);
@@ -221,7 +226,8 @@ void frmQImage::cmdFindImg_Click()
         return;
     if (const QScreen* screen = this->screen()) {
         const int screenWidth = tw::fromPx(screen->availableGeometry().width());
-        tw::setLeft(this, tw::fromPx(screen->availableGeometry().left()) + screenWidth / 2 - tw::width(this) / 2);
+        tw::setLeft(
+            this, tw::fromPx(screen->availableGeometry().left()) + screenWidth / 2 - tw::width(this) / 2);
     }
 }
 
@@ -236,7 +242,8 @@ void frmQImage::applyLayout(const ImagePreviewLayout& l)
     tw::place(picPreview, kPreviewLeft, kPreviewTop, l.previewWidth, l.previewHeight);
     tw::place(hsbPreview, l.horizontal.left, l.horizontal.top, l.horizontal.length, kBarThickness);
     tw::place(vsbPreview, l.vertical.left, l.vertical.top, kBarThickness, l.vertical.length);
-    for (auto [bar, place] : { std::pair { hsbPreview, l.horizontal }, std::pair { vsbPreview, l.vertical } }) {
+    for (auto [bar, place] :
+        { std::pair { hsbPreview, l.horizontal }, std::pair { vsbPreview, l.vertical } }) {
         bar->setRange(0, std::max(0, place.maximum));
         bar->setPageStep(std::max(1, place.largeStep));
         bar->setSingleStep(std::max(1, place.smallStep));
@@ -264,8 +271,8 @@ void frmQImage::scrollPreview()
 
 void frmQImage::cmdClear_Click()
 {
-    for (QLineEdit* box : { txtSource, txtPath, txtAltText, txtUseMap, txtWidth, txtHeight, txtHSpace, txtVSpace,
-             txtRelPath })
+    for (QLineEdit* box :
+        { txtSource, txtPath, txtAltText, txtUseMap, txtWidth, txtHeight, txtHSpace, txtVSpace, txtRelPath })
         box->clear();
     chkIsmap->setChecked(false);
     fraDummy->hide();

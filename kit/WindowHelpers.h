@@ -4,11 +4,12 @@
 // pixels, colour numbers, reading numbers the way the stored settings and the
 // user's boxes were always read, the up-down arrow control, and remembering a
 // window's place. Kept in one place so that those windows agree.
+#include "platform/Twips.h"
+
 #include <QColor>
 #include <QSize>
 #include <QString>
 #include <QWidget>
-#include "platform/Twips.h"
 #include <optional>
 
 class QLineEdit;

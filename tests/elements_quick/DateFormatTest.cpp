@@ -9,8 +9,8 @@ TEST(DateFormat, SeventeenEntriesForAMondayAfternoonInTheUnitedStates)
 {
     const QDateTime when(QDate(2001, 3, 5), QTime(14, 7, 9));
     const QStringList expected = { "3/5/01", "Monday,  March 05, 2001 ", "March 05, 2001 ", "3/5/2001",
-        "2001-03-05", "5-Mar-01", "3.5.01", "Mar.5,01", "5 March 2001", "March 01", "Mar-01", "3/5/01 2:07 PM",
-        "3/5/01 2:07:09 PM", "2:07 PM", "2:07:09 PM", "14:07", "14:07:09" };
+        "2001-03-05", "5-Mar-01", "3.5.01", "Mar.5,01", "5 March 2001", "March 01", "Mar-01",
+        "3/5/01 2:07 PM", "3/5/01 2:07:09 PM", "2:07 PM", "2:07:09 PM", "14:07", "14:07:09" };
     const QStringList entries = dateTimeEntries(when, QLocale(QLocale::English, QLocale::UnitedStates));
     ASSERT_EQ(entries.size(), 17);
     for (int i = 0; i < 17; ++i)
@@ -38,6 +38,7 @@ TEST(DateFormat, SeparatorsAndNamesComeFromTheLocale)
     EXPECT_EQ(formatDatePattern(QStringLiteral("m/d/yy"), when, german), QStringLiteral("3.5.01"));
     EXPECT_EQ(formatDatePattern(QStringLiteral("d mmmm yyyy"), when, german), QStringLiteral("5 März 2001"));
     // "mm" is the month except straight after an hour.
-    EXPECT_EQ(formatDatePattern(QStringLiteral("mm h:mm"), when, QLocale(QLocale::English, QLocale::UnitedStates)),
+    EXPECT_EQ(
+        formatDatePattern(QStringLiteral("mm h:mm"), when, QLocale(QLocale::English, QLocale::UnitedStates)),
         QStringLiteral("03 14:07"));
 }

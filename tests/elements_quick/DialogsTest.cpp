@@ -48,9 +48,10 @@
 
 namespace {
 
-const QString kWarning = QStringLiteral("This option allows the HREF link to be inserted into the current document\r\n"
-                                        "with a full local path.  This will not work correctly if your documents will\r\n"
-                                        "be stored on and retrieved from a remote Web Server.\r\n");
+const QString kWarning
+    = QStringLiteral("This option allows the HREF link to be inserted into the current document\r\n"
+                     "with a full local path.  This will not work correctly if your documents will\r\n"
+                     "be stored on and retrieved from a remote Web Server.\r\n");
 
 class QuickDialogs : public testing::Test {
 protected:
@@ -99,7 +100,8 @@ protected:
     static void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
     static void settle() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     // Runs `inside` on the next modal dialog that `open` shows; it must close it.
-    template <typename Window> static void whileModal(const std::function<void()>& open, std::function<void(Window*)> inside)
+    template <typename Window>
+    static void whileModal(const std::function<void()>& open, std::function<void(Window*)> inside)
     {
         bool seen = false;
         QTimer::singleShot(0, [&] {
@@ -123,8 +125,8 @@ protected:
 
 TEST_F(QuickDialogs, ToolsItemsAndTheToolbarFormsOpenTheirDialogsModally)
 {
-    const std::pair<int, const char*> items[]
-        = { { 3, "frmAnchor" }, { 4, "frmQImage" }, { 5, "frmFont" }, { 13, "frmComment" }, { 14, "frmEmail" } };
+    const std::pair<int, const char*> items[] = { { 3, "frmAnchor" }, { 4, "frmQImage" }, { 5, "frmFont" },
+        { 13, "frmComment" }, { 14, "frmEmail" } };
     for (const auto& [index, form] : items) {
         QString shown;
         whileModal<QDialog>([&] { EditorForm->mnuToolsItem_Click(index); },
@@ -136,7 +138,8 @@ TEST_F(QuickDialogs, ToolsItemsAndTheToolbarFormsOpenTheirDialogsModally)
     }
     for (const char* form : { "frmHR", "frmDateTime" }) {
         QString shown;
-        whileModal<QDialog>([&] { WindowRegistry::open(QLatin1String(form), WindowRegistry::ShowMode::Modal); },
+        whileModal<QDialog>(
+            [&] { WindowRegistry::open(QLatin1String(form), WindowRegistry::ShowMode::Modal); },
             [&](QDialog* d) { shown = d->objectName(); });
         EXPECT_EQ(shown, QLatin1String(form));
     }
@@ -233,7 +236,8 @@ TEST_F(QuickDialogs, TypedAddressWithAnImagePickGetsNoFileAddress)
     EXPECT_EQ(doc->Text(), QString()) << "nothing reaches the document before the link's OK";
     click(link->cmdOK);
     settle();
-    EXPECT_EQ(doc->Text(), "<A href=\"http://example.org/\"><IMG src=\"dot.png\" width=12 height=8 border=0  alt=\"\"></A>");
+    EXPECT_EQ(doc->Text(),
+        "<A href=\"http://example.org/\"><IMG src=\"dot.png\" width=12 height=8 border=0  alt=\"\"></A>");
 }
 
 TEST_F(QuickDialogs, ShortcutFileGivesTheAddressAndTheDescription)
@@ -351,7 +355,8 @@ TEST_F(QuickDialogs, FontFaceFromTheListAndTheColourDialog)
             list->lstFontList_DblClick();
         });
     EXPECT_EQ(font->FontTextFace->text(), "zeta");
-    whileModal<frmFontList>([&] { click(font->FontToolBarFace); }, [&](frmFontList* list) { click(list->cmdOK); });
+    whileModal<frmFontList>(
+        [&] { click(font->FontToolBarFace); }, [&](frmFontList* list) { click(list->cmdOK); });
     EXPECT_EQ(font->FontTextFace->text(), "alpha") << "OK without a click: the first face";
 
     dialogs.answerColor(QColor(0, 0, 255));
@@ -360,7 +365,8 @@ TEST_F(QuickDialogs, FontFaceFromTheListAndTheColourDialog)
     EXPECT_EQ(dialogs.lastShown()->initialColor, QColor(255, 0, 0));
 
     font->FontComboSize1->setEditText("-");
-    dialogs.answerMessage(Dialogs::Answer::OK, "Size entry requires both fields to be completed!", "Quorvel Font Error");
+    dialogs.answerMessage(
+        Dialogs::Answer::OK, "Size entry requires both fields to be completed!", "Quorvel Font Error");
     click(font->FontCmdOK);
     settle();
     ASSERT_FALSE(font.isNull());
@@ -431,14 +437,16 @@ TEST_F(QuickDialogs, CommentAroundTheSelectionAndEmptyWritesNothing)
 TEST_F(QuickDialogs, DateTimeOkWithoutTouchingTheListInsertsTheFirstEntry)
 {
     StatusLine::setTimeSource([] { return QDateTime(QDate(2001, 3, 5), QTime(14, 7, 9)); });
-    QPointer<frmDateTime> dates = new frmDateTime(EditorForm, QLocale(QLocale::English, QLocale::UnitedStates));
+    QPointer<frmDateTime> dates
+        = new frmDateTime(EditorForm, QLocale(QLocale::English, QLocale::UnitedStates));
     ASSERT_EQ(dates->lstFormats->count(), 17);
     EXPECT_EQ(dates->lstFormats->item(1)->text(), "Monday,  March 05, 2001 ");
     click(dates->ComCmdOK);
     settle();
     EXPECT_EQ(doc->Text(), "3/5/01");
 
-    QPointer<frmDateTime> again = new frmDateTime(EditorForm, QLocale(QLocale::English, QLocale::UnitedStates));
+    QPointer<frmDateTime> again
+        = new frmDateTime(EditorForm, QLocale(QLocale::English, QLocale::UnitedStates));
     again->lstFormats->setCurrentRow(2);
     click(again->ComCmdOK);
     settle();

@@ -28,8 +28,10 @@ TEST(QuickMarkup, LinkWritesOnlyTheFilledAttributesAroundTheDescription)
             "<A href=\"page.htm\" target=\"_blank\" name=\"top\">Read <b>more</b></A>" },
         { "lower elements, upper attributes", kLowerUpper,
             "<a HREF=\"page.htm\" TARGET=\"_blank\" NAME=\"top\">Read <b>more</b></a>" },
-        { "both upper", kUpperUpper, "<A HREF=\"page.htm\" TARGET=\"_blank\" NAME=\"top\">Read <b>more</b></A>" },
-        { "both lower", kLowerLower, "<a href=\"page.htm\" target=\"_blank\" name=\"top\">Read <b>more</b></a>" },
+        { "both upper", kUpperUpper,
+            "<A HREF=\"page.htm\" TARGET=\"_blank\" NAME=\"top\">Read <b>more</b></A>" },
+        { "both lower", kLowerLower,
+            "<a href=\"page.htm\" target=\"_blank\" name=\"top\">Read <b>more</b></a>" },
     };
     for (const Case& row : rows) {
         const GeneratedText made = linkMarkup(all, row.cases);
@@ -44,16 +46,20 @@ TEST(QuickMarkup, LinkWritesOnlyTheFilledAttributesAroundTheDescription)
 
 TEST(QuickMarkup, LocalFileAddressHasThreeSlashesAndTheRawPath)
 {
-    EXPECT_EQ(localFileAddress(QStringLiteral("/home/u/a b&c.gif")), QStringLiteral("file:///home/u/a b&c.gif"));
+    EXPECT_EQ(
+        localFileAddress(QStringLiteral("/home/u/a b&c.gif")), QStringLiteral("file:///home/u/a b&c.gif"));
     EXPECT_EQ(localFileAddress(QStringLiteral("a.gif")), QStringLiteral("file:///a.gif"));
     const LinkFields local { "/home/u/page.htm", true, "", "", "" };
-    EXPECT_EQ(linkMarkup(local, kUpperLower).text, QStringLiteral("<A href=\"file:///home/u/page.htm\"></A>"));
+    EXPECT_EQ(
+        linkMarkup(local, kUpperLower).text, QStringLiteral("<A href=\"file:///home/u/page.htm\"></A>"));
 }
 
 TEST(QuickMarkup, EmailWithEmptyFieldsKeepsTheMailtoAddress)
 {
-    EXPECT_EQ(emailMarkup(QString(), QString(), kUpperLower).text, QStringLiteral("<A href=\"mailto:\"></A>"));
-    EXPECT_EQ(emailMarkup(QStringLiteral("Ann@Example.org"), QStringLiteral("Write\r\nto me"), kLowerUpper).text,
+    EXPECT_EQ(
+        emailMarkup(QString(), QString(), kUpperLower).text, QStringLiteral("<A href=\"mailto:\"></A>"));
+    EXPECT_EQ(
+        emailMarkup(QStringLiteral("Ann@Example.org"), QStringLiteral("Write\r\nto me"), kLowerUpper).text,
         QStringLiteral("<a HREF=\"mailto:Ann@Example.org\">Write\r\nto me</a>"));
 }
 
@@ -65,7 +71,8 @@ TEST(QuickMarkup, ShortcutAddressIsTheFirstUrlLine)
         std::optional<QString> expected;
     };
     const Row rows[] = {
-        { "usual, CR LF", "[InternetShortcut]\r\nURL=http://example.org/a?b=1\r\n", QStringLiteral("http://example.org/a?b=1") },
+        { "usual, CR LF", "[InternetShortcut]\r\nURL=http://example.org/a?b=1\r\n",
+            QStringLiteral("http://example.org/a?b=1") },
         { "LF only", "[InternetShortcut]\nURL=http://x/\n", QStringLiteral("http://x/") },
         { "key further down", "[DEFAULT]\r\nBASEURL=http://b/\r\n[InternetShortcut]\r\nURL=http://c/\r\n",
             QStringLiteral("http://c/") },
@@ -102,7 +109,8 @@ TEST(QuickMarkup, ImageWritesTheSourceFormAndEveryField)
     EXPECT_EQ(imageMarkup(relative, kUpperLower).text,
         QStringLiteral("<IMG src=\"images/logo.gif\" border=0  alt=\"\">"));
     relative.relativePath.clear();
-    EXPECT_EQ(imageMarkup(relative, kUpperLower).text, QStringLiteral("<IMG src=\"/logo.gif\" border=0  alt=\"\">"));
+    EXPECT_EQ(imageMarkup(relative, kUpperLower).text,
+        QStringLiteral("<IMG src=\"/logo.gif\" border=0  alt=\"\">"));
 
     ImageFields every = picked;
     every.hspace = "4";
@@ -113,8 +121,9 @@ TEST(QuickMarkup, ImageWritesTheSourceFormAndEveryField)
     every.useMap = "nav";
     every.isMap = true;
     EXPECT_EQ(imageMarkup(every, kLowerUpper).text,
-        QStringLiteral("<img SRC=\"logo.gif\" WIDTH=120 HEIGHT=60 HSPACE=4 VSPACE=5 BORDER=2 ALIGN=\"absmiddle\" "
-                       "ALT=\"Our \"logo\"\" USEMAP=\"#nav\" ISMAP>"));
+        QStringLiteral(
+            "<img SRC=\"logo.gif\" WIDTH=120 HEIGHT=60 HSPACE=4 VSPACE=5 BORDER=2 ALIGN=\"absmiddle\" "
+            "ALT=\"Our \"logo\"\" USEMAP=\"#nav\" ISMAP>"));
     every.border.clear();
     EXPECT_TRUE(imageMarkup(every, kUpperLower).text.contains(QStringLiteral(" vspace=5 border= align=")));
 }
@@ -156,7 +165,8 @@ TEST(QuickMarkup, RuleWritesWhatDiffersFromTheDefaults)
     const Row rows[] = {
         { "defaults", {}, kUpperLower, "<HR>" },
         { "defaults, lower elements", {}, kLowerUpper, "<hr>" },
-        { "example", { "center", "50", "3", true }, kUpperLower, "<HR align=\"center\" width=\"50%\" noshade>" },
+        { "example", { "center", "50", "3", true }, kUpperLower,
+            "<HR align=\"center\" width=\"50%\" noshade>" },
         { "example, upper attributes", { "center", "50", "3", true }, kLowerUpper,
             "<hr ALIGN=\"center\" WIDTH=\"50%\" NOSHADE>" },
         { "size 0", { "", "100", "0", false }, kUpperLower, "<HR size=\"0\">" },
