@@ -72,14 +72,8 @@ const QStringList& notBuiltYet()
 {
     static const QStringList names = {
         frmAbout,
-        frmAnchor,
         frmAttr,
         frmBrowse,
-        frmComment,
-        frmDateTime,
-        frmEmail,
-        frmFont,
-        frmFontList,
         frmForms,
         frmFtpAttr,
         frmFtpCommands,
@@ -89,8 +83,6 @@ const QStringList& notBuiltYet()
         frmFtpRename,
         frmFtpSetup,
         frmGroup,
-        frmHR,
-        frmQImage,
         frmRename,
         frmSettings,
         frmSpecChar,
