@@ -16,6 +16,7 @@
 #include "elements/frmFontList.h"
 #include "elements/frmHR.h"
 #include "elements/frmQImage.h"
+#include "kit/FormNames.h"
 #include "kit/WindowHelpers.h"
 #include "platform/editbox/RichTextBox.h"
 #include "testkit/EditorFixture.h"
@@ -323,6 +324,15 @@ TEST_F(QuickDialogs, PictureFromTheFilePaneOpensTheDialogFilled)
             click(image->cmdOK);
         });
     EXPECT_EQ(doc->Text(), "<IMG src=\"photo.jpg\" width=120 height=60 border=0  alt=\"\">");
+
+    // A picture that cannot be loaded says so and opens nothing; the next opening starts empty.
+    const QString broken = file("broken.png", "not a picture");
+    dialogs.answerMessageContaining(Dialogs::Answer::OK, "broken.png");
+    coreHooks().ShowPictureInQuickImage(broken);
+    settle();
+    EXPECT_FALSE(WindowRegistry::isLoaded(Forms::frmQImage));
+    whileModal<frmQImage>([&] { WindowRegistry::open(Forms::frmQImage, WindowRegistry::ShowMode::Modal); },
+        [&](frmQImage* image) { EXPECT_EQ(image->txtSource->text(), QString()); });
 }
 
 TEST_F(QuickDialogs, FontFaceFromTheListAndTheColourDialog)

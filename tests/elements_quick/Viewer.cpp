@@ -30,8 +30,8 @@ int main(int argc, char** argv)
     RecolorDocument(
         QStringLiteral("<HTML>\r\n<BODY>\r\n<P>Some selected words.</P>\r\n</BODY>\r\n</HTML>\r\n"));
     RichTextBox* box = EditorForm->txtEdit[ActiveDocument];
-    box->setSelStart(20);
-    box->setSelLength(14);
+    box->setSelStart(19);
+    box->setSelLength(19);
 
     QTimer::singleShot(300, [form, picture] {
         if (form == QLatin1String("frmQImage") && !picture.isEmpty())
