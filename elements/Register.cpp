@@ -5,6 +5,7 @@
 #include "core/WindowRegistry.h"
 #include "editor/EditorWindow.h"
 #include "elements/frmAnchor.h"
+#include "elements/frmAttr.h"
 #include "elements/frmBody.h"
 #include "elements/frmComment.h"
 #include "elements/frmDateTime.h"
@@ -15,6 +16,7 @@
 #include "elements/frmHR.h"
 #include "elements/frmMeta.h"
 #include "elements/frmQImage.h"
+#include "elements/frmSpecChar.h"
 #include "kit/FormNames.h"
 #include "kit/WindowOpener.h"
 
@@ -91,4 +93,18 @@ void registerElementsWindows()
         EditorWindow::setMenuHandler(
             QStringLiteral("mnuToolsItem"), index, [form = *form] { openModal(form); });
     // ---- end of quick dialogs ----
+
+    // ---- element list and characters palette ----
+    // Both stay open beside the main window and write into whichever
+    // document is active at the moment; the markup toolbars' "SpecChar"
+    // button runs View item 10.
+    registerWindow<frmSpecChar>(Forms::frmSpecChar, WindowShape::SingleModeless);
+    registerWindow<frmAttr>(Forms::frmAttr, WindowShape::SingleModeless);
+    // View > "&Special Characters" (Shift+F3).
+    EditorWindow::setMenuHandler(QStringLiteral("mnuViewItem"), 10,
+        [] { WindowRegistry::open(Forms::frmSpecChar, WindowRegistry::ShowMode::Modeless); });
+    // View > "E&lement / Attribute List" (Shift+F4).
+    EditorWindow::setMenuHandler(QStringLiteral("mnuViewItem"), 11,
+        [] { WindowRegistry::open(Forms::frmAttr, WindowRegistry::ShowMode::Modeless); });
+    // ---- end of element list and characters palette ----
 }

@@ -72,7 +72,6 @@ const QStringList& notBuiltYet()
 {
     static const QStringList names = {
         frmAbout,
-        frmAttr,
         frmBrowse,
         frmForms,
         frmFtpAttr,
@@ -85,7 +84,6 @@ const QStringList& notBuiltYet()
         frmGroup,
         frmRename,
         frmSettings,
-        frmSpecChar,
         frmStyClass,
         frmStyles,
         frmStyLink,
