@@ -63,6 +63,7 @@ const QStringList& openedByCaller()
         frmSplash,
         frmMsgBox,
         frmMsgBox2,
+        frmTidyConfig,
         frmTidyAbout,
     };
     return names;
@@ -88,7 +89,6 @@ const QStringList& notBuiltYet()
         frmStyles,
         frmStyLink,
         frmUserDef,
-        frmTidyConfig,
     };
     return names;
 }
