@@ -73,13 +73,7 @@ const QStringList& notBuiltYet()
 {
     static const QStringList names = {
         frmAbout,
-        frmAnchor,
         frmBrowse,
-        frmComment,
-        frmDateTime,
-        frmEmail,
-        frmFont,
-        frmFontList,
         frmFtpAttr,
         frmFtpCommands,
         frmFtpFirewall,
@@ -88,8 +82,6 @@ const QStringList& notBuiltYet()
         frmFtpRename,
         frmFtpSetup,
         frmGroup,
-        frmHR,
-        frmQImage,
         frmRename,
         frmSettings,
         frmUserDef,
