@@ -63,6 +63,7 @@ const QStringList& openedByCaller()
         frmSplash,
         frmMsgBox,
         frmMsgBox2,
+        frmTidyConfig,
         frmTidyAbout,
         // Built and shown by the FTP window, which keeps it as its current profile.
         frmFtpSetup,
@@ -74,31 +75,16 @@ const QStringList& notBuiltYet()
 {
     static const QStringList names = {
         frmAbout,
-        frmAnchor,
-        frmAttr,
         frmBrowse,
-        frmComment,
-        frmDateTime,
-        frmEmail,
-        frmFont,
-        frmFontList,
-        frmForms,
         frmFtpAttr,
         frmFtpCommands,
         frmFtpFirewall,
         frmFtpInput,
         frmFtpRename,
         frmGroup,
-        frmHR,
-        frmQImage,
         frmRename,
         frmSettings,
-        frmSpecChar,
-        frmStyClass,
-        frmStyles,
-        frmStyLink,
         frmUserDef,
-        frmTidyConfig,
     };
     return names;
 }
