@@ -40,10 +40,12 @@ QIcon pageIcon(const QColor& band, QChar letter)
 
 QIcon kindIcon(RemoteKind kind)
 {
-    static std::array<QIcon, 16> icons;
+    // Kept for the life of the process and never destroyed: pictures must
+    // not outlive the application object at exit.
+    static auto* icons = new std::array<QIcon, 16>;
     const int k = std::clamp(int(kind), 1, 15);
-    if (!icons[size_t(k)].isNull())
-        return icons[size_t(k)];
+    if (!(*icons)[size_t(k)].isNull())
+        return (*icons)[size_t(k)];
     QStyle* style = QApplication::style();
     QIcon icon;
     switch (kind) {
@@ -93,7 +95,7 @@ QIcon kindIcon(RemoteKind kind)
         icon = style->standardIcon(QStyle::SP_FileIcon);
         break;
     }
-    icons[size_t(k)] = icon;
+    (*icons)[size_t(k)] = icon;
     return icon;
 }
 
