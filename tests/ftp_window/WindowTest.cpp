@@ -3,16 +3,20 @@
 #include "core/Globals.h"
 #include "core/Settings.h"
 #include "editor/EditorWindow.h"
+#include "editor/PaneLists.h"
 #include "kit/WindowHelpers.h"
 #include "platform/Twips.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -135,6 +139,31 @@ TEST_F(FtpWindowPlace, ClosingStoresEveryKeyAndTheNextOpeningRestoresThem)
     EXPECT_TRUE(ftp->optType[0]->isChecked());
     EXPECT_EQ(windowPlace(ftp), before);
     EXPECT_NEAR(tw::width(ftp->fraLocal), 2400, tw::kPerPixel);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FtpWindowTest, ChoosingAHostMovesTheLocalSideToItsFolderOrHomeWhenItIsGone)
+{
+    QTemporaryDir site;
+    QFile page(site.filePath(QStringLiteral("index.htm")));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.close();
+    storeProfile({ QStringLiteral("Here"), QStringLiteral("ftp.here.test"), QStringLiteral("u"),
+        QStringLiteral("p"), QString(), site.path() });
+    storeProfile({ QStringLiteral("Gone"), QStringLiteral("ftp.gone.test"), QStringLiteral("u"),
+        QStringLiteral("p"), QString(), site.filePath(QStringLiteral("no-longer-there")) });
+    ASSERT_NE(openFtp(), nullptr);
+    EXPECT_TEXT(ftp->dirLocal->Path(), site.path());
+    EXPECT_EQ(ftp->filLocal->count(), 1);
+    EXPECT_TEXT(LocalStartFolder, site.path());
+
+    ftp->cboRemoteHost->setCurrentIndex(1);
+    EXPECT_TEXT(ftp->dirLocal->Path(), QDir::homePath());
+    EXPECT_TEXT(LocalStartFolder, QDir::homePath());
+    EXPECT_TEXT(QDir::currentPath(), QDir::homePath());
 }
 
 } // namespace
