@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QStringDecoder>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <tidy/tidy.h>
@@ -125,6 +126,22 @@ std::optional<ulong> wholeNumber(const QVariant& value)
     if (!ok || !std::isfinite(number) || number < 0 || number > 4.0e9)
         return std::nullopt;
     return ulong(std::floor(number));
+}
+
+// A text value as a configuration file line must hold it. The reader trims
+// the line's end, so a value ending in a blank goes in quotes (the options
+// whose values can end so take quotes away); a doctype of the user's own
+// reads as one only in quotes. Either quote will do, one the value lacks.
+QByteArray textForFile(TidyDoc tdoc, TidyOptionId id, const QByteArray& value)
+{
+    const bool user = id == TidyDoctype && tidyOptGetInt(tdoc, TidyDoctypeMode) == TidyDoctypeUser;
+    const bool blankAtEnd = !value.isEmpty() && QChar::isSpace(uchar(value.back()));
+    if (!user && !blankAtEnd)
+        return value;
+    for (const char quote : { '"', '\'' })
+        if (!value.contains(quote))
+            return quote + value + quote;
+    return value;
 }
 
 } // namespace
@@ -373,11 +390,11 @@ TidyOptionResult TidyOptions::Load(const QString& path)
     };
     std::vector<Entry> entries;
     QStringList problems;
+    // Lines end in LF, CR LF or CR alone, as the file's system wrote them.
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (int i = 0; i < lines.size(); ++i) {
-        QString line = lines.at(i);
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
+        const QString& line = lines.at(i);
         const QString trimmed = line.trimmed();
         if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#'))
             || trimmed.startsWith(QLatin1String("//")))
@@ -416,6 +433,48 @@ QString TidyOptions::configText() const
     TidyOutputSink sink;
     tidyInitSink(&sink, &bytes, appendByte);
     tidyOptSaveSink(doc(m_doc), &sink);
+    // libtidy ends these lines as its newline option says; with CR alone a
+    // reader that splits at LF would see one long line.
+    bytes.replace("\r\n", "\n").replace('\r', '\n');
+    // libtidy writes each byte of a text value beyond ASCII as U+FFFF, and
+    // no quotes: the lines of such options are left out and written here.
+    QList<QByteArray> rewritten;
+    for (TidyIterator it = tidyGetOptionList(doc(m_doc)); it;) {
+        TidyOption option = tidyGetNextOption(doc(m_doc), &it);
+        ctmbstr text = tidyOptGetType(option) == TidyString
+            ? tidyOptGetValue(doc(m_doc), tidyOptGetId(option))
+            : nullptr;
+        if (text && (std::any_of(text, text + qstrlen(text), [](char c) {
+                return uchar(c) >= 0x80;
+            }) || textForFile(doc(m_doc), tidyOptGetId(option), text) != text))
+            rewritten << tidyOptGetName(option);
+    }
+    if (!rewritten.isEmpty()) {
+        QByteArray kept;
+        bool skipping = false;
+        for (const QByteArray& line : bytes.split('\n')) {
+            if (line.isEmpty())
+                continue;
+            if (line[0] != ' ' && line[0] != '\t') // not a continuation
+                skipping = rewritten.contains(line.left(line.indexOf(':')));
+            if (!skipping)
+                kept += line + '\n';
+        }
+        bytes = kept;
+        for (const QByteArray& name : std::as_const(rewritten)) {
+            const bool inTable = std::any_of(kTable.begin(), kTable.end(),
+                [&](const TidyOptionRow& row) { return row.tidyName && name == row.tidyName; });
+            const TidyOptionId id = tidyOptGetIdForName(name.constData());
+            if (!inTable)
+                bytes += name + ": " + textForFile(doc(m_doc), id, tidyOptGetValue(doc(m_doc), id)) + '\n';
+        }
+    }
+    // The engine's own default differs from the library's: the library's
+    // value would not be written, and a fresh options object reading the
+    // text would keep the engine's.
+    const ulong showErrors = tidyOptGetInt(doc(m_doc), TidyShowErrors);
+    if (showErrors == tidyOptGetDefaultInt(tidyGetOption(doc(m_doc), TidyShowErrors)))
+        bytes += "show-errors: " + QByteArray::number(qulonglong(showErrors)) + '\n';
     // The table's options are written out even where they hold the default:
     // the tidy program reads "indent: yes" without an indent-spaces line as
     // no indentation at all, though the default is two.
@@ -437,9 +496,7 @@ QString TidyOptions::configText() const
             break;
         case TidyString:
             if (ctmbstr text = tidyOptGetValue(doc(m_doc), id))
-                value = text;
-            if (row.kind == K::Text && value.contains('/'))
-                value = '"' + value + '"';
+                value = textForFile(doc(m_doc), id, text);
             break;
         }
         if (!value.isEmpty())
