@@ -135,7 +135,8 @@ std::optional<ulong> wholeNumber(const QVariant& value)
 QByteArray textForFile(TidyDoc tdoc, TidyOptionId id, const QByteArray& value)
 {
     const bool user = id == TidyDoctype && tidyOptGetInt(tdoc, TidyDoctypeMode) == TidyDoctypeUser;
-    const bool blankAtEnd = !value.isEmpty() && QChar::isSpace(uchar(value.back()));
+    const QString text = QString::fromUtf8(value);
+    const bool blankAtEnd = !text.isEmpty() && text.back().isSpace();
     if (!user && !blankAtEnd)
         return value;
     for (const char quote : { '"', '\'' })
@@ -201,8 +202,19 @@ TidyOptionResult TidyOptions::parseValue(const char* tidyName, const QByteArray&
 {
     auto* last = static_cast<QString*>(tidyGetAppData(doc(m_doc)));
     last->clear();
-    if (tidyOptParseValue(doc(m_doc), tidyName, value.constData()))
-        return {};
+    const bool doctype = qstrcmp(tidyName, "doctype") == 0;
+    const QByteArray before = doctype
+        ? textForFile(doc(m_doc), TidyDoctype, tidyOptGetValue(doc(m_doc), TidyDoctype))
+        : QByteArray();
+    if (tidyOptParseValue(doc(m_doc), tidyName, value.constData())) {
+        // A blank public identifier leaves libtidy with a doctype of the
+        // user's own without text, which it can neither write nor use.
+        if (!doctype || tidyOptGetInt(doc(m_doc), TidyDoctypeMode) != TidyDoctypeUser
+            || qstrlen(tidyOptGetValue(doc(m_doc), TidyDoctype)) > 0)
+            return {};
+        tidyOptParseValue(doc(m_doc), tidyName, before.constData());
+        *last = QStringLiteral("the public identifier is empty");
+    }
     QString why = last->isEmpty() ? QStringLiteral("HTML Tidy refused the value") : *last;
     return TidyOptionResult::failure(
         QStringLiteral("%1: \"%2\": %3").arg(QLatin1String(tidyName), QString::fromUtf8(value), why));
@@ -432,7 +444,19 @@ QString TidyOptions::configText() const
     QByteArray bytes;
     TidyOutputSink sink;
     tidyInitSink(&sink, &bytes, appendByte);
-    tidyOptSaveSink(doc(m_doc), &sink);
+    if (tidyOptGetInt(doc(m_doc), TidyDoctypeMode) == TidyDoctypeUser) {
+        // libtidy overruns a buffer writing a doctype of the user's own that
+        // holds text beyond ASCII, and fails on a blank one: the library's
+        // lines come from a copy without it, and the table below writes it.
+        TidyDoc copy = tidyCreate();
+        tidyOptCopyConfig(copy, doc(m_doc));
+        tidyOptResetToDefault(copy, TidyDoctype);
+        tidyOptResetToDefault(copy, TidyDoctypeMode);
+        tidyOptSaveSink(copy, &sink);
+        tidyRelease(copy);
+    } else {
+        tidyOptSaveSink(doc(m_doc), &sink);
+    }
     // libtidy ends these lines as its newline option says; with CR alone a
     // reader that splits at LF would see one long line.
     bytes.replace("\r\n", "\n").replace('\r', '\n');

@@ -231,9 +231,13 @@ TEST(TidyOptions, ConfigurationTextReadsBackToTheSameOptions)
         { "text beyond ASCII", "mute: caf\xc3\xa9\n", "mute", "caf\xc3\xa9" },
         { "quotes and a slash", "alt-text: *\"a/b\"\n", "alt-text", "*\"a/b\"" },
         { "a tag list with a slash", "new-inline-tags: price/\n  vat\n", "new-inline-tags", "price/, vat" },
+        { "a tag ending in a character beyond ASCII", "new-inline-tags: \xc3\xa0\n", "new-inline-tags",
+            "\xc3\xa0" },
         { "a blank at the end", "alt-text: \"ab \"\n", "alt-text", "ab " },
         { "a blank at the end after a quote", "alt-text: '!\"a '\n", "alt-text", "!\"a " },
         { "a doctype of the user's own", "doctype: \"html\"\n", "doctype", "html" },
+        { "a doctype of the user's own beyond ASCII", "doctype: \"htmdoc\xc3\x98type: \"\n", "doctype",
+            "htmdoc\xc3\x98type: " },
     };
     QTemporaryDir dir;
     for (const Case& c : cases) {
@@ -255,6 +259,13 @@ TEST(TidyOptions, ConfigurationTextReadsBackToTheSameOptions)
     ASSERT_TRUE(loaded.ok) << loaded.error.toStdString();
     EXPECT_EQ(options.Wrap(), 66);
     EXPECT_EQ(options.value("Indent").toInt(), 1);
+
+    // A blank public identifier is no doctype anything can write: refused.
+    const TidyOptionResult blank
+        = options.Load(writeFile(dir, "blank.txt", "doctype: strict\ndoctype: \" \"\n"));
+    EXPECT_FALSE(blank.ok);
+    EXPECT_TRUE(blank.error.contains("doctype")) << blank.error.toStdString();
+    EXPECT_EQ(options.value("Doctype").toString(), "strict");
 }
 
 TEST(TidyOptions, BadConfigurationFileFailsAndTheNextRunReportsIt)
