@@ -129,20 +129,32 @@ std::optional<ulong> wholeNumber(const QVariant& value)
 }
 
 // A text value as a configuration file line must hold it. The reader trims
-// the line's end, so a value ending in a blank goes in quotes (the options
-// whose values can end so take quotes away); a doctype of the user's own
-// reads as one only in quotes. Either quote will do, one the value lacks.
+// the line's end and takes a quote at the start as the value's delimiter, so
+// a value ending in a blank or starting with a quote goes in quotes (the
+// options whose values can be so take quotes away); a doctype of the user's
+// own reads as one only in quotes. Either quote will do, one the value lacks.
 QByteArray textForFile(TidyDoc tdoc, TidyOptionId id, const QByteArray& value)
 {
     const bool user = id == TidyDoctype && tidyOptGetInt(tdoc, TidyDoctypeMode) == TidyDoctypeUser;
     const QString text = QString::fromUtf8(value);
     const bool blankAtEnd = !text.isEmpty() && text.back().isSpace();
-    if (!user && !blankAtEnd)
+    const bool quoteAtStart = value.startsWith('"') || value.startsWith('\'');
+    if (!user && !blankAtEnd && !quoteAtStart)
         return value;
     for (const char quote : { '"', '\'' })
         if (!value.contains(quote))
             return quote + value + quote;
     return value;
+}
+
+// Clears a text option. The doctype's text and its kind are two options in
+// libtidy: clearing only the text would leave a doctype of the user's own
+// without one.
+void resetText(TidyDoc tdoc, TidyOptionId id)
+{
+    tidyOptResetToDefault(tdoc, id);
+    if (id == TidyDoctype)
+        tidyOptResetToDefault(tdoc, TidyDoctypeMode);
 }
 
 } // namespace
@@ -269,7 +281,7 @@ TidyOptionResult TidyOptions::set(const QString& property, const QVariant& value
             // Cleared means back to no value at all: an empty alt-text would
             // still count as set and quietly fill every missing alt.
             if (text.isEmpty()) {
-                tidyOptResetToDefault(doc(m_doc), id);
+                resetText(doc(m_doc), id);
                 return {};
             }
         }
@@ -375,7 +387,7 @@ TidyOptionResult TidyOptions::setByTidyName(const QString& nameText, const QStri
     }
     const QByteArray value = translateValue(name, valueText.trimmed().toUtf8());
     if (value.isEmpty() && tidyOptGetType(tidyGetOptionByName(doc(m_doc), name.constData())) == TidyString) {
-        tidyOptResetToDefault(doc(m_doc), tidyOptGetIdForName(name.constData()));
+        resetText(doc(m_doc), tidyOptGetIdForName(name.constData()));
         return {};
     }
     return parseValue(name.constData(), value);
@@ -450,8 +462,7 @@ QString TidyOptions::configText() const
         // lines come from a copy without it, and the table below writes it.
         TidyDoc copy = tidyCreate();
         tidyOptCopyConfig(copy, doc(m_doc));
-        tidyOptResetToDefault(copy, TidyDoctype);
-        tidyOptResetToDefault(copy, TidyDoctypeMode);
+        resetText(copy, TidyDoctype);
         tidyOptSaveSink(copy, &sink);
         tidyRelease(copy);
     } else {

@@ -63,9 +63,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         TidyOption option = tidyGetNextOption(docOf(loaded), &it);
         const QString before = optionValue(docOf(loaded), option);
         const QString after = optionValue(docOf(again), tidyGetOption(docOf(again), tidyOptGetId(option)));
-        // A text that needs quotes and holds both kinds has no form in a file.
-        const bool unwritable = before.contains(u'"') && before.contains(u'\'')
-            && (before.endsWith(QLatin1String(" '")) || tidyOptGetId(option) == TidyDoctype);
+        // A text that needs quotes (a blank at its end, a quote at its start,
+        // a doctype of the user's own) and holds both kinds has no form in a file.
+        const QString raw = before.mid(1, before.size() - 2);
+        const bool unwritable = tidyOptGetType(option) == TidyString && raw.contains(u'"')
+            && raw.contains(u'\'')
+            && (raw.endsWith(u' ') || raw.startsWith(u'"') || raw.startsWith(u'\'')
+                || tidyOptGetId(option) == TidyDoctype);
         if (before != after && !unwritable) {
             std::fprintf(stderr, "%s: %s, read back as %s from:\n%s\n", tidyOptGetName(option),
                 qPrintable(before), qPrintable(after), qPrintable(text));

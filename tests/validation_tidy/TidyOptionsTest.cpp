@@ -235,6 +235,7 @@ TEST(TidyOptions, ConfigurationTextReadsBackToTheSameOptions)
             "\xc3\xa0" },
         { "a blank at the end", "alt-text: \"ab \"\n", "alt-text", "ab " },
         { "a blank at the end after a quote", "alt-text: '!\"a '\n", "alt-text", "!\"a " },
+        { "a quote at the start", "alt-text: '\"a\"b\n", "alt-text", "\"a\"b" },
         { "a doctype of the user's own", "doctype: \"html\"\n", "doctype", "html" },
         { "a doctype of the user's own beyond ASCII", "doctype: \"htmdoc\xc3\x98type: \"\n", "doctype",
             "htmdoc\xc3\x98type: " },
@@ -266,6 +267,16 @@ TEST(TidyOptions, ConfigurationTextReadsBackToTheSameOptions)
     EXPECT_FALSE(blank.ok);
     EXPECT_TRUE(blank.error.contains("doctype")) << blank.error.toStdString();
     EXPECT_EQ(options.value("Doctype").toString(), "strict");
+
+    // Cleared, a doctype of the user's own is the default again, text and kind.
+    for (const bool fromFile : { true, false }) {
+        SCOPED_TRACE(fromFile ? "from a file" : "from the window");
+        TidyOptions cleared;
+        ASSERT_TRUE(cleared.set("Doctype", "\"-//W3C//DTD HTML 4.01//EN\"").ok);
+        ASSERT_TRUE(fromFile ? cleared.Load(writeFile(dir, "clear.txt", "doctype:\n")).ok
+                             : cleared.set("Doctype", QString()).ok);
+        EXPECT_EQ(cleared.value("Doctype").toString(), "auto");
+    }
 }
 
 TEST(TidyOptions, BadConfigurationFileFailsAndTheNextRunReportsIt)
