@@ -1,6 +1,7 @@
 #include "platform/tidy/TidyOptions.h"
 
 #include <QFile>
+#include <QSet>
 #include <QStringDecoder>
 #include <algorithm>
 #include <cmath>
@@ -128,13 +129,39 @@ std::optional<ulong> wholeNumber(const QVariant& value)
     return ulong(std::floor(number));
 }
 
+// The text options whose reader takes a quoted value's quotes away (the
+// lists of names keep them as part of a name), asked of the library once.
+bool takesQuotes(TidyOptionId id)
+{
+    static const QSet<int> ids = [] {
+        QSet<int> found;
+        TidyDoc probe = tidyCreate();
+        for (TidyIterator it = tidyGetOptionList(probe); it;) {
+            TidyOption option = tidyGetNextOption(probe, &it);
+            if (tidyOptGetType(option) != TidyString)
+                continue;
+            TidyDoc scratch = tidyCreate();
+            tidySetMessageCallback(scratch, [](TidyMessage) -> Bool { return no; }); // refusals are expected
+            if (tidyOptParseValue(scratch, tidyOptGetName(option), "\"q\"")
+                && qstrcmp(tidyOptGetValue(scratch, tidyOptGetId(option)), "q") == 0)
+                found.insert(int(tidyOptGetId(option)));
+            tidyRelease(scratch);
+        }
+        tidyRelease(probe);
+        return found;
+    }();
+    return ids.contains(int(id));
+}
+
 // A text value as a configuration file line must hold it. The reader trims
 // the line's end and takes a quote at the start as the value's delimiter, so
-// a value ending in a blank or starting with a quote goes in quotes (the
-// options whose values can be so take quotes away); a doctype of the user's
-// own reads as one only in quotes. Either quote will do, one the value lacks.
+// a value ending in a blank or starting with a quote goes in quotes where
+// the option takes them away; a doctype of the user's own reads as one only
+// in quotes. Either quote will do, one the value lacks.
 QByteArray textForFile(TidyDoc tdoc, TidyOptionId id, const QByteArray& value)
 {
+    if (!takesQuotes(id))
+        return value;
     const bool user = id == TidyDoctype && tidyOptGetInt(tdoc, TidyDoctypeMode) == TidyDoctypeUser;
     const QString text = QString::fromUtf8(value);
     const bool blankAtEnd = !text.isEmpty() && text.back().isSpace();

@@ -64,12 +64,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const QString before = optionValue(docOf(loaded), option);
         const QString after = optionValue(docOf(again), tidyGetOption(docOf(again), tidyOptGetId(option)));
         // A text that needs quotes (a blank at its end, a quote at its start,
-        // a doctype of the user's own) and holds both kinds has no form in a file.
+        // a doctype of the user's own) and holds both kinds has no form in a
+        // file; neither has a quote or a blank there in a list of names.
         const QString raw = before.mid(1, before.size() - 2);
-        const bool unwritable = tidyOptGetType(option) == TidyString && raw.contains(u'"')
-            && raw.contains(u'\'')
-            && (raw.endsWith(u' ') || raw.startsWith(u'"') || raw.startsWith(u'\'')
-                || tidyOptGetId(option) == TidyDoctype);
+        const bool needsQuotes = raw.endsWith(u' ') || raw.startsWith(u'"') || raw.startsWith(u'\'')
+            || tidyOptGetId(option) == TidyDoctype;
+        const bool unwritable = tidyOptGetType(option) == TidyString && needsQuotes && raw.contains(u'"')
+            && raw.contains(u'\'');
         if (before != after && !unwritable) {
             std::fprintf(stderr, "%s: %s, read back as %s from:\n%s\n", tidyOptGetName(option),
                 qPrintable(before), qPrintable(after), qPrintable(text));
