@@ -129,6 +129,20 @@ std::optional<ulong> wholeNumber(const QVariant& value)
     return ulong(std::floor(number));
 }
 
+// Without the ASCII blanks at either end, as libtidy reads a value: other
+// spaces (a no-break space) are part of it.
+QString blankTrimmed(const QString& text)
+{
+    auto blank = [](QChar c) { return c == u' ' || c == u'\t' || c == u'\f' || c == u'\v'; };
+    qsizetype from = 0;
+    qsizetype to = text.size();
+    while (from < to && blank(text[from]))
+        ++from;
+    while (to > from && blank(text[to - 1]))
+        --to;
+    return text.sliced(from, to - from);
+}
+
 // The text options whose reader takes a quoted value's quotes away (the
 // lists of names keep them as part of a name), asked of the library once.
 bool takesQuotes(TidyOptionId id)
@@ -163,8 +177,7 @@ QByteArray textForFile(TidyDoc tdoc, TidyOptionId id, const QByteArray& value)
     if (!takesQuotes(id))
         return value;
     const bool user = id == TidyDoctype && tidyOptGetInt(tdoc, TidyDoctypeMode) == TidyDoctypeUser;
-    const QString text = QString::fromUtf8(value);
-    const bool blankAtEnd = !text.isEmpty() && text.back().isSpace();
+    const bool blankAtEnd = !value.isEmpty() && QByteArrayView(" \t\f\v").contains(value.back());
     const bool quoteAtStart = value.startsWith('"') || value.startsWith('\'');
     if (!user && !blankAtEnd && !quoteAtStart)
         return value;
@@ -412,7 +425,7 @@ TidyOptionResult TidyOptions::setByTidyName(const QString& nameText, const QStri
         note(QStringLiteral("Unknown option %1 was skipped.").arg(QString::fromUtf8(name)));
         return {};
     }
-    const QByteArray value = translateValue(name, valueText.trimmed().toUtf8());
+    const QByteArray value = translateValue(name, blankTrimmed(valueText).toUtf8());
     if (value.isEmpty() && tidyOptGetType(tidyGetOptionByName(doc(m_doc), name.constData())) == TidyString) {
         resetText(doc(m_doc), tidyOptGetIdForName(name.constData()));
         return {};
@@ -446,7 +459,7 @@ TidyOptionResult TidyOptions::Load(const QString& path)
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (int i = 0; i < lines.size(); ++i) {
         const QString& line = lines.at(i);
-        const QString trimmed = line.trimmed();
+        const QString trimmed = blankTrimmed(line);
         if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#'))
             || trimmed.startsWith(QLatin1String("//")))
             continue;
@@ -463,7 +476,7 @@ TidyOptionResult TidyOptions::Load(const QString& path)
             problems << QStringLiteral("line %1: \"%2\" is not an option line").arg(i + 1).arg(trimmed);
             continue;
         }
-        entries.push_back({ i + 1, trimmed.left(cut).trimmed(), trimmed.mid(cut + 1).trimmed() });
+        entries.push_back({ i + 1, blankTrimmed(trimmed.left(cut)), blankTrimmed(trimmed.mid(cut + 1)) });
     }
     for (const auto& entry : entries) {
         const TidyOptionResult result = setByTidyName(entry.name, entry.value);

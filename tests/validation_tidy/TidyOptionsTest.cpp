@@ -237,6 +237,7 @@ TEST(TidyOptions, ConfigurationTextReadsBackToTheSameOptions)
         { "a blank at the end after a quote", "alt-text: '!\"a '\n", "alt-text", "!\"a " },
         { "a quote at the start", "alt-text: '\"a\"b\n", "alt-text", "\"a\"b" },
         { "a quote at the start of a list of names", "mute: \"X\n", "mute", "\"X" },
+        { "a no-break space at the end", "new-inline-tags: pr\xc2\xa0\n", "new-inline-tags", "pr\xc2\xa0" },
         { "a doctype of the user's own", "doctype: \"html\"\n", "doctype", "html" },
         { "a doctype of the user's own beyond ASCII", "doctype: \"htmdoc\xc3\x98type: \"\n", "doctype",
             "htmdoc\xc3\x98type: " },
