@@ -2,9 +2,8 @@
 // (replace mode) costs on a page of an offscreen main window, beside one
 // re-render of the same page, which they must stay close to.
 #include "Bench.h"
-#include "testkit/EditorTestWindow.h"
-#include "core/Register.h"
 #include "core/Globals.h"
+#include "core/Register.h"
 #include "core/Render.h"
 #include "core/Undo.h"
 #include "editor/EditorWindow.h"
@@ -12,6 +11,7 @@
 #include "elements/frmBody.h"
 #include "elements/frmMeta.h"
 #include "platform/editbox/RichTextBox.h"
+#include "testkit/EditorTestWindow.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -5,8 +5,8 @@
 // as the advanced dialog's run does for files not open in the editor.
 #include "Bench.h"
 #include "core/Globals.h"
-#include "core/Register.h"
 #include "core/OpenDocument.h"
+#include "core/Register.h"
 #include "core/Render.h"
 #include "core/Undo.h"
 #include "dialogs/FindNext.h"
@@ -15,9 +15,9 @@
 #include "dialogs/frmFind.h"
 #include "editor/EditorWindow.h"
 #include "editor/Startup.h"
-#include "testkit/EditorTestWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/editbox/RichTextBox.h"
+#include "testkit/EditorTestWindow.h"
 
 #include <QAction>
 #include <QCoreApplication>

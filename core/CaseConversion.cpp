@@ -40,8 +40,10 @@ QChar at(const QString& text, qsizetype i)
 
 // Script and style contents are program text, not markup: "a<b" in a script
 // must not read as a tag and come out as "a<B". The ranges run from after the
-// ">" of a script or style start tag to the "<" of its end tag (or the end of
-// the text); start tags inside comments do not count.
+// ">" of a script or style start tag to the "<" of its end tag. Only a start
+// tag in markup counts: one inside a comment or inside another tag (an
+// attribute value) does not, and one without its end tag exempts nothing, so
+// the rest of the text is converted as usual.
 struct RawRange {
     qsizetype start;
     qsizetype end;
@@ -54,6 +56,26 @@ bool opensRawElement(const QString& text, qsizetype lt, QLatin1String name)
         return false;
     const QChar next = at(text, after);
     return next.isNull() || next == QLatin1Char('>') || next == QLatin1Char('/') || next.isSpace();
+}
+
+// The ">" that ends the tag opened at `lt`, passing over quoted values; -1
+// when the tag is never closed.
+qsizetype tagClose(const QString& text, qsizetype lt)
+{
+    const qsizetype n = text.size();
+    QChar quote;
+    for (qsizetype i = lt + 1; i < n; ++i) {
+        const QChar c = text[i];
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if ((c == QLatin1Char('"') || c == QLatin1Char('\'')) && at(text, i - 1) == QLatin1Char('=')) {
+            quote = c;
+        } else if (c == QLatin1Char('>')) {
+            return i;
+        }
+    }
+    return -1;
 }
 
 std::vector<RawRange> rawTextRanges(const QString& text)
@@ -70,22 +92,23 @@ std::vector<RawRange> rawTextRanges(const QString& text)
             i = close < 0 ? n : close + 3;
             continue;
         }
+        const qsizetype tagEnd = tagClose(text, i);
+        if (tagEnd < 0)
+            break;
         QLatin1String name;
         if (opensRawElement(text, i, QLatin1String("script")))
             name = QLatin1String("script");
         else if (opensRawElement(text, i, QLatin1String("style")))
             name = QLatin1String("style");
-        if (name.isEmpty()) {
-            ++i;
+        // Any other tag is passed whole, so that a "<style>" in one of its
+        // attribute values is not taken for a start tag.
+        i = tagEnd + 1;
+        if (name.isEmpty())
             continue;
-        }
-        const qsizetype tagEnd = text.indexOf(QLatin1Char('>'), i);
-        if (tagEnd < 0)
-            break;
         const QString endTag = QStringLiteral("</") + name;
-        qsizetype end = text.indexOf(endTag, tagEnd + 1, Qt::CaseInsensitive);
+        const qsizetype end = text.indexOf(endTag, tagEnd + 1, Qt::CaseInsensitive);
         if (end < 0)
-            end = n;
+            continue;
         if (end > tagEnd + 1)
             ranges.push_back({ tagEnd + 1, end });
         i = end;

@@ -303,7 +303,7 @@ void placeOpenedText(OpenOutcome outcome, const std::function<void()>& render)
     UndoTables.setCaret(ActiveDocument, 0, QStringLiteral("0"));
     UndoDocument = ActiveDocument;
     UndoLevel = 0;
-    w->setUndoEnabled(false);
+    RefreshUndoEnabled();
     if (TabCaption* label = w->tabCaption[ActiveDocument])
         w->StatusBar1->Panels(2).setText(label->Tag());
 }

@@ -3,6 +3,7 @@
 #include "core/DocumentSlots.h"
 #include "core/EditorShell.h"
 #include "core/Globals.h"
+#include "core/StatusLine.h"
 #include "core/Undo.h"
 #include "platform/BusyCursor.h"
 #include "platform/TabControls.h"
@@ -148,10 +149,16 @@ void InsertGeneratedText()
     RichTextBox* box = activeDocumentBox();
     if (!box)
         return;
+    // Undo returns to the text as it was just before the insertion, with
+    // whatever was typed on the line since the last snapshot.
+    PushUndoSnapshotBeforeChange();
     const int caret = insertCodedText(*box, WorkText, ColorLevel(), CaretBackOffset, CurrentRtfStyle());
-    Shell->setUndoEnabled(true);
     PushUndoSnapshot();
     UndoTables.setCaret(UndoDocument, UndoLevel, QString::number(caret));
+    RefreshUndoEnabled();
+    // The box's change event passed while redraw was off: the caret records
+    // and the status line follow the insertion here.
+    UpdateLineStatus();
 }
 
 void InsertGeneratedText(const GeneratedText& generated)
@@ -167,21 +174,38 @@ void RecolorDocument(const QString& text)
     RecolorDocument();
 }
 
-void RecolorDocument()
+namespace {
+
+void recolorActive(RichTextBox& box)
 {
-    RichTextBox* box = activeDocumentBox();
-    if (!box)
-        return;
     ColoringScope coloring;
     BusyCursor busy;
     ModifiedMarkKept mark;
-    PushUndoSnapshot();
     // At None the document is plain text in the box's own colour; the None
     // pass is only for insertions and the explicit renders.
     std::optional<ColorCodingLevel> level = ColorLevel();
     if (level == ColorCodingLevel::None)
         level.reset();
-    setCodedText(*box, WorkText, level, CurrentRtfStyle());
+    setCodedText(box, WorkText, level, CurrentRtfStyle());
+}
+
+} // namespace
+
+void RecolorDocument()
+{
+    RichTextBox* box = activeDocumentBox();
+    if (!box)
+        return;
+    PushUndoSnapshotBeforeChange();
+    recolorActive(*box);
+    // A rewrite (a case conversion, a replacement) is undone like an edit.
+    RefreshUndoEnabled();
+}
+
+void RecolorDocumentWithoutSnapshot()
+{
+    if (RichTextBox* box = activeDocumentBox())
+        recolorActive(*box);
 }
 
 void RecolorDocumentKeepingView()

@@ -53,9 +53,10 @@ std::optional<ColorCodingLevel> ColorLevel();
 
 // Inserts WorkText at the caret of the active document (over its selection)
 // at the menu's level; the caret ends CaretBackOffset positions before the
-// end of the insertion. Enables Undo and takes a snapshot of the text after
-// the insertion with the caret. WorkText and CaretBackOffset are left as they
-// are; the box's change event marks the document modified.
+// end of the insertion. Snapshots the text before the insertion (so Undo
+// returns to it) and after it, each with its caret; enables Undo and updates
+// the line status. WorkText and CaretBackOffset are left as they are; the
+// box's change event marks the document modified.
 void InsertGeneratedText();
 
 // The way windows insert: puts the text and its caret offset into WorkText and
@@ -64,8 +65,11 @@ void InsertGeneratedText(const GeneratedText& generated);
 
 // Replaces the active document's text by WorkText at the menu's level (plain
 // text at None) after a snapshot of the text it replaces. The caret ends at 0
-// and the view at the top; the tab's modified mark stays as it was.
+// and the view at the top; the tab's modified mark stays as it was; the Undo
+// controls follow the history.
 void RecolorDocument();
+// The same without the snapshot: Undo showing a text of the history.
+void RecolorDocumentWithoutSnapshot();
 
 // Puts `text` into WorkText and runs RecolorDocument(): the way a window
 // replaces the whole active document.

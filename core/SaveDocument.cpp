@@ -129,6 +129,8 @@ SaveOutcome handleWriteFailure(const FileResult& failure, const QString& path)
     case Dialogs::Answer::Yes:
         return saveElsewhere(name);
     case Dialogs::Answer::No:
+        // The document is not on disk: a close in progress must not drop it.
+        ProceedFlag = false;
         return SaveOutcome::NotSaved;
     default:
         ProceedFlag = false;
@@ -139,8 +141,10 @@ SaveOutcome handleWriteFailure(const FileResult& failure, const QString& path)
 SaveOutcome saveElsewhere(const QString& name)
 {
     const QString path = ShowSaveAsDialog(name);
-    if (path.isEmpty())
+    if (path.isEmpty()) {
+        ProceedFlag = false;
         return SaveOutcome::Cancelled;
+    }
     const TabCaption* label = activeLabel();
     const SaveOutcome allowed = checkTarget(path, label ? label->Tag() : QString());
     if (allowed != SaveOutcome::Saved) {
@@ -357,7 +361,9 @@ void CloseDocument()
         switch (Dialogs::MsgBox(closeQuestion(label->Tag()), Dialogs::Buttons::YesNoCancel,
             Dialogs::Icon::Exclamation, QString(), 0, ownerWindow())) {
         case Dialogs::Answer::Yes:
-            SaveDocument();
+            // Whatever kept the text off the disk keeps the document open.
+            if (SaveDocument() != SaveOutcome::Saved)
+                ProceedFlag = false;
             if (!ProceedFlag)
                 return;
             break;

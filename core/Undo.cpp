@@ -243,9 +243,33 @@ int UndoHistory::snapshotCount(int slot) const
     return count;
 }
 
+namespace {
+
+// The highest level of the slot holding a snapshot; 0 when only the base
+// (which may be the empty text of a new document) is left.
+int newestLevel(int slot)
+{
+    for (int level = UndoTables.depth(); level > 0; --level)
+        if (!UndoTables.isEmpty(slot, level))
+            return level;
+    return 0;
+}
+
+RichTextBox* slotBox(int slot)
+{
+    return Shell && slot > 0 ? Shell->txtEdit[slot] : nullptr;
+}
+
+} // namespace
+
 int PushUndoSnapshot(int slot, const QString& text)
 {
     UndoDocument = slot;
+    const int newest = newestLevel(slot);
+    if (UndoTables.text(slot, newest) == text) {
+        UndoLevel = newest;
+        return UndoLevel;
+    }
     UndoLevel = UndoTables.depth() + 1;
     for (int level = 1; level <= UndoTables.depth(); ++level) {
         if (UndoTables.isEmpty(slot, level)) {
@@ -265,12 +289,49 @@ void PushUndoSnapshot()
         PushUndoSnapshot(ActiveDocument, box->Text());
 }
 
-namespace {
-
-bool undoControlsEnabled()
+void PushUndoSnapshotBeforeChange()
 {
-    return Shell && Shell->isUndoEnabled();
+    RichTextBox* box = activeDocumentBox();
+    if (!box)
+        return;
+    PushUndoSnapshot(ActiveDocument, box->Text());
+    UndoTables.setCaret(UndoDocument, UndoLevel, QString::number(box->SelStart()));
 }
+
+bool CanUndo(int slot, const QString& current)
+{
+    for (int level = newestLevel(slot); level >= 0; --level)
+        if (!UndoTables.isEmpty(slot, level) || level == 0)
+            if (UndoTables.text(slot, level) != current)
+                return true;
+    return false;
+}
+
+void RefreshUndoEnabled()
+{
+    if (!Shell)
+        return;
+    RichTextBox* box = activeDocumentBox();
+    Shell->setUndoEnabled(box && ActiveDocument > 0 && CanUndo(ActiveDocument, box->Text()));
+}
+
+void RestartUndoHistories()
+{
+    UndoTables.recreate(UndoHistory::kInitialDepth);
+    UndoLevel = 0;
+    UndoDocument = ActiveDocument;
+    if (!Shell)
+        return;
+    for (int slot : Shell->txtEdit.indices()) {
+        RichTextBox* box = slotBox(slot);
+        if (!box)
+            continue;
+        UndoTables.setText(slot, 0, box->Text());
+        UndoTables.setCaret(slot, 0, QStringLiteral("0"));
+    }
+}
+
+namespace {
 
 void focusAndRefresh(RichTextBox& box)
 {
@@ -281,43 +342,38 @@ void focusAndRefresh(RichTextBox& box)
 void undoSteps(RichTextBox& box)
 {
     const int slot = UndoDocument;
-    int newest = -1;
-    for (int level = UndoTables.depth(); level >= 0; --level) {
-        if (!UndoTables.isEmpty(slot, level)) {
-            newest = level;
-            break;
-        }
+    const QString current = box.Text();
+    // Snapshots equal to the screen are the edit's own end: stepping past
+    // them is what makes the Undo visible.
+    int restore = newestLevel(slot);
+    while (restore > 0 && UndoTables.text(slot, restore) == current) {
+        UndoTables.clearLevel(slot, restore);
+        restore = newestLevel(slot);
     }
-    if (newest < 0) {
-        UndoLevel = 0;
+    UndoLevel = restore;
+    const QString text = UndoTables.text(slot, restore);
+    if (text == current) {
+        Shell->setUndoEnabled(false);
         focusAndRefresh(box);
         return;
     }
     UpdateLineStatus();
     const int view = FirstVisibleLine;
-    if (newest <= 1)
-        Shell->setUndoEnabled(false);
-    const int restore = std::max(newest - 1, 0);
-    WorkText = UndoTables.text(slot, restore);
+    WorkText = text;
     const int caret = UndoTables.caret(slot, restore).toInt();
-    if (restore > 0) {
-        UndoTables.setText(slot, restore, QString());
-        UndoTables.setCaret(slot, restore, QStringLiteral("0"));
-    }
-    UndoTables.clearLevel(slot, restore + 1);
     {
         RedrawGuard frozen(&box);
-        RecolorDocument();
+        RecolorDocumentWithoutSnapshot();
         RecolorPending = false;
         box.setSelStart(caret);
         scrollToFirstVisibleLine(box, view - 1);
-        UpdateLineStatus();
     }
     box.Refresh();
-    if (!undoControlsEnabled()) {
-        UndoTables.setText(slot, 1, QString());
+    UpdateLineStatus();
+    Shell->setUndoEnabled(CanUndo(slot, text));
+    // Back at the base the history is over; nothing is left to hand on.
+    if (restore == 0)
         WorkText.clear();
-    }
     focusAndRefresh(box);
 }
 
@@ -326,7 +382,7 @@ void undoSteps(RichTextBox& box)
 void UndoLastEdit()
 {
     RichTextBox* box = activeDocumentBox();
-    if (!box)
+    if (!box || !Shell)
         return;
     // A failing step ends the command; what was done so far stays.
     try {
@@ -337,12 +393,5 @@ void UndoLastEdit()
 
 void ResetUndoTables()
 {
-    UndoTables.recreate();
-    UndoDocument = ActiveDocument;
-    UndoLevel = 0;
-    if (Shell) {
-        if (RichTextBox* box = Shell->txtEdit[ActiveDocument])
-            UndoTables.setText(ActiveDocument, 0, box->Text());
-    }
-    UndoTables.setCaret(ActiveDocument, 0, QStringLiteral("0"));
+    RestartUndoHistories();
 }

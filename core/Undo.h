@@ -2,8 +2,8 @@
 // The undo history: for each document slot, whole-text snapshots taken when
 // a piece of editing is finished, with the caret of each.
 //
-// Level 0 of a slot is the text as opened or last saved; snapshots fill the
-// lowest empty level from 1 up. An empty text marks an empty level. The depth
+// Level 0 of a slot is the text as opened or last saved; snapshots stack
+// from level 1 up. An empty text marks an empty level. The depth
 // (highest level) is one value for all slots: it starts at 10 and only grows,
 // keeping every entry. The tables grow with the slot numbers they are
 // written with, so no slot number overflows them; reading outside what was
@@ -100,18 +100,36 @@ inline int UndoDepth()
 
 // Stores `text` as the newest snapshot of `slot`: UndoDocument = slot, the
 // text goes into the lowest empty level from 1 up and UndoLevel = that level
-// (depth + 1 when every level is taken, and nothing is stored). A snapshot on
-// level 10 or higher makes the history one level deeper. Returns UndoLevel.
+// (depth + 1 when every level is taken, and nothing is stored). A text equal
+// to the newest level (level 0 included) is not stored again: UndoLevel is
+// then that level, so an Undo never steps onto a copy of what it shows. A
+// snapshot on level 10 or higher makes the history one level deeper.
+// Returns UndoLevel.
 int PushUndoSnapshot(int slot, const QString& text);
 // The same for the active document's box; nothing happens without one.
 void PushUndoSnapshot();
+// The active document's text before a change the command is about to make
+// (cut, paste, insertion), with the caret it has now, so that Undo returns
+// to it.
+void PushUndoSnapshotBeforeChange();
 
-// Edit > Undo: shows the snapshot below the newest one of UndoDocument in
-// the active box (the text it replaces becomes the newest snapshot), with
-// the caret it had and the view where it was; restoring level 0 ends the
-// history and disables the Undo controls. There is no redo.
+// Edit > Undo: the newest snapshots of UndoDocument equal to the text on
+// screen are dropped and the one below them is shown in the active box,
+// with the caret it had and the view where it was; it stays the newest
+// level, so edits made now stack on it. Level 0 (the text as opened or
+// saved) is never dropped. There is no redo.
 void UndoLastEdit();
 
 // Fresh tables with level 0 of the active document's history = its text,
 // caret 0 (the end of the main window's load).
 void ResetUndoTables();
+
+// Whether an Undo of the slot would change `current` (its text now).
+bool CanUndo(int slot, const QString& current);
+// The Undo controls enabled exactly when an Undo of the active document
+// would change its text.
+void RefreshUndoEnabled();
+
+// New tables at the initial depth for every slot; each open document's
+// history starts from its text as it stands, caret 0.
+void RestartUndoHistories();

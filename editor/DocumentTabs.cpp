@@ -129,7 +129,7 @@ void EditorWindow::CreateDocumentTab()
 
     UpdateLineStatus();
     UndoDocument = slot;
-    w->setUndoEnabled(!UndoTables.isEmpty(slot, UndoLevel));
+    RefreshUndoEnabled();
     w->setCutCopyEnabled(hasSelection(edit));
 }
 
@@ -189,7 +189,7 @@ void EditorWindow::ActivateDocument()
     }
     UpdateLineStatus();
     UndoDocument = ActiveDocument;
-    w->setUndoEnabled(!UndoTables.isEmpty(ActiveDocument, 1));
+    RefreshUndoEnabled();
     w->setCutCopyEnabled(hasSelection(edit));
 }
 

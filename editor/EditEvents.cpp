@@ -72,6 +72,8 @@ void rerender(RichTextBox& box, int view, int caret)
     RecolorPending = false;
 }
 
+// Before the deletion (key-down) and after it (key-up); an unchanged text
+// (Delete at the end) is not stored twice.
 void deleteSnapshot()
 {
     UpdateLineStatus();
@@ -210,11 +212,14 @@ void KeyUp(int& keyCode, int)
         const int caret = box->SelStart();
         // The text is read only for the work that needs it: an Enter
         // without typing before it costs no copy of the whole page.
+        bool snapshot = false;
         if (levelIsNone()) {
             PushUndoSnapshot();
+            snapshot = true;
         } else if (RecolorPending) {
             WorkText = box->Text();
             rerender(*box, view, caret);
+            snapshot = true;
         }
         UndoTables.setCaret(UndoDocument, UndoLevel, QString::number(caret));
         // Let the repaint through, but not the next keys: they would run
@@ -222,8 +227,8 @@ void KeyUp(int& keyCode, int)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         if (!EditorForm || activeDocumentBox() != box)
             return;
-        if (UndoLevel > 0)
-            EditorForm->setUndoEnabled(true);
+        if (snapshot)
+            RefreshUndoEnabled();
     }
     EditorForm->setCutCopyEnabled(box->SelLength() > 0);
     if (keyCode == VbKeys::Delete)
@@ -263,11 +268,10 @@ void MouseUp(int, int, int, int)
     const int caret = SavedCaret;
     if (levelIsNone()) {
         PushUndoSnapshot();
+        RefreshUndoEnabled();
     } else if (RecolorPending) {
         WorkText = box->Text();
         rerender(*box, view, caret);
-        if (UndoLevel > 0)
-            EditorForm->setUndoEnabled(true);
     }
     if (!undoButtonEnabled()) {
         UpdateLineStatus();

@@ -104,6 +104,8 @@ void Cut()
         if (!box || box->SelLength() == 0)
             return;
         putOnClipboard(box->SelText());
+        // Undo brings the cut text back, with what was typed before it.
+        PushUndoSnapshotBeforeChange();
         box->setSelText(QString());
         markRecolorDue();
         UpdateLineStatus();
@@ -139,6 +141,9 @@ void Paste()
         if (pasted.isEmpty())
             return;
         int caret = 0;
+        // Undo returns to the text before the paste; RecolorDocument then
+        // takes the pasted one.
+        PushUndoSnapshotBeforeChange();
         {
             RedrawGuard frozen(box);
             box->setSelText(pasted);
@@ -157,8 +162,7 @@ void Paste()
         }
         box->Refresh();
         UndoTables.setCaret(UndoDocument, UndoLevel, QString::number(caret));
-        if (UndoLevel >= 1)
-            EditorForm->setUndoEnabled(true);
+        RefreshUndoEnabled();
     });
 }
 
@@ -167,6 +171,8 @@ void SelectAll()
     if (RichTextBox* box = activeDocumentBox()) {
         box->setSelStart(0);
         box->setSelLength(box->TextLength());
+        // From the menu no key-up follows to enable Cut and Copy.
+        EditorForm->setCutCopyEnabled(box->SelLength() > 0);
     }
 }
 
@@ -250,9 +256,9 @@ void SelectCurrentTag()
     }
     box->setSelStart(start);
     const qsizetype close = text.indexOf(QLatin1Char('>'), caret - 1);
-    if (close < 0)
-        return;
-    box->setSelLength(int(close) - start + 1);
+    if (close >= 0)
+        box->setSelLength(int(close) - start + 1);
+    EditorForm->setCutCopyEnabled(box->SelLength() > 0);
 }
 
 void registerHandlers()

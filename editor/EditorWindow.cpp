@@ -15,6 +15,7 @@
 #include "platform/StatusBar.h"
 #include "platform/TabControls.h"
 #include "platform/editbox/RichTextBox.h"
+#include "platform/spell/SpellChecker.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -194,6 +195,8 @@ void EditorWindow::buildLeftPane()
     lstGroup1 = new QListWidget(m_client);
     lstGroup1->setObjectName(QStringLiteral("lstGroup1"));
     lstGroup1->hide();
+    WSpell1 = new SpellChecker(this);
+    WSpell1->setObjectName(QStringLiteral("WSpell1"));
     ColorInfo = new QLineEdit(m_client);
     ColorInfo->setObjectName(QStringLiteral("ColorInfo"));
     ColorInfo->hide();

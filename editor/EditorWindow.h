@@ -32,6 +32,7 @@ class QPushButton;
 class QScrollBar;
 class QTimer;
 class QToolBar;
+class SpellChecker;
 class StatusBar;
 
 class EditorWindow : public QMainWindow, public EditorShell {
@@ -82,6 +83,8 @@ public:
     QPushButton* cmdEdit = nullptr;
     QPushButton* cmdDelete = nullptr;
     QPushButton* cmdNew = nullptr;
+    // The spell checker of Tools > Spell Checker.
+    SpellChecker* WSpell1 = nullptr;
     // Hidden: the colour-coding level as text ("0", "1", "2").
     QLineEdit* ColorInfo = nullptr;
 

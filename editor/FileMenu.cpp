@@ -39,9 +39,11 @@ void disableUndo()
         EditorForm->setUndoEnabled(false);
 }
 
+// The tables start again, each document's history from its text as it
+// stands: a base left empty would make the next Undo empty the page.
 void rebuildUndoTables()
 {
-    UndoTables.recreate(UndoHistory::kInitialDepth);
+    RestartUndoHistories();
 }
 
 } // namespace
@@ -95,16 +97,14 @@ void SaveAll()
         if (!EditorForm)
             return;
     }
-    resetUndo();
-    disableUndo();
     rebuildUndoTables();
+    RefreshUndoEnabled();
 }
 
 void Close()
 {
     CloseDocument();
-    if (EditorForm && !UndoTables.isEmpty(UndoDocument, 1))
-        EditorForm->setUndoEnabled(true);
+    RefreshUndoEnabled();
 }
 
 void CloseAll()
@@ -113,9 +113,8 @@ void CloseAll()
         CloseAllDocuments();
     else
         CloseDocument();
-    resetUndo();
-    disableUndo();
     rebuildUndoTables();
+    RefreshUndoEnabled();
 }
 
 } // namespace FileMenu
@@ -139,9 +138,10 @@ void CloseAllDocuments()
         } else {
             DocumentSlot::active().remove();
         }
+        // The closed document's history went with it (DocumentSlot::remove);
+        // the one now active is still open and keeps its own.
         if (!ProceedFlag)
             break;
-        UndoTables.clearSlot(UndoDocument);
     }
     w->refreshFileList();
 }

@@ -11,16 +11,22 @@
 #include "platform/Twips.h"
 #include "platform/editbox/RichTextBox.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTimer>
 #include <QToolBar>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -54,6 +60,51 @@ void placeGroupButtons(EditorWindow& w, int innerHeight)
     for (QPushButton* b : { w.cmdOpen, w.cmdEdit, w.cmdDelete, w.cmdNew }) {
         tw::move(b, 420, top);
         top += 500;
+    }
+}
+
+// The room a control leaves for its caption, in pixels.
+int captionRoom(const QPushButton& b)
+{
+    const QStyle* st = b.style();
+    return b.width() - 2 * st->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &b)
+        - 2 * st->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &b);
+}
+int captionRoom(const QComboBox& c)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(&c);
+    option.rect = c.rect();
+    return c.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &c).width();
+}
+
+// The designed sizes assume a narrower font than the desktop's: a caption
+// that would be cut is drawn in a smaller font, half a point at a time.
+void fitFont(QWidget& control, const QStringList& captions, int room)
+{
+    QFont font = control.parentWidget() ? control.parentWidget()->font() : QApplication::font();
+    const auto widest = [&] {
+        const QFontMetrics metrics(font);
+        int most = 0;
+        for (const QString& caption : captions)
+            most = std::max(most, metrics.horizontalAdvance(caption));
+        return most;
+    };
+    while (widest() > room && font.pointSizeF() > 6.0)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    control.setFont(font);
+}
+
+void fitCaptions(EditorWindow& w)
+{
+    for (QPushButton* b : { w.cmdOpen, w.cmdEdit, w.cmdDelete, w.cmdNew })
+        if (b)
+            fitFont(*b, { b->text() }, captionRoom(*b));
+    if (QComboBox* c = w.cboPat) {
+        QStringList items;
+        for (int i = 0; i < c->count(); ++i)
+            items << c->itemText(i);
+        fitFont(*c, items, captionRoom(*c));
     }
 }
 
@@ -136,6 +187,7 @@ void sizeControls(EditorWindow& w, int& x)
     const int buttonsLeft = int(std::lround(tw::left(w.lstGroup) + tw::width(w.lstGroup) / 2.0 - 577.5));
     for (QPushButton* b : { w.cmdOpen, w.cmdNew, w.cmdEdit, w.cmdDelete })
         tw::setLeft(b, buttonsLeft);
+    fitCaptions(w);
 }
 
 bool leftPaneShown(const EditorWindow& w)
@@ -304,6 +356,11 @@ void splitterMouseUp(EditorWindow& w)
 // ---- window place ----
 
 namespace {
+// The place the load gave the window (pixels, the frame's) and its state,
+// kept for settleShownPlace.
+constexpr const char* kPlaceProperty = "quorvelStoredPlace";
+constexpr const char* kStateProperty = "quorvelStoredState";
+
 std::optional<double> storedNumber(const QString& key)
 {
     const QString text = configValue(key).trimmed();
@@ -360,7 +417,12 @@ StoredPlace readStoredPlace(QSize screen)
 
 void applyPlace(EditorWindow& w, const StoredPlace& place)
 {
-    // move() places the frame's corner, as the stored top and left were taken.
+    // The stored size is the frame's, as are top and left; the frame's share
+    // is known once a window manager has framed the window (settleShownPlace).
+    // move() places the frame's corner.
+    w.setProperty(kPlaceProperty,
+        QRect(tw::px(place.left), tw::px(place.top), tw::px(place.width), tw::px(place.height)));
+    w.setProperty(kStateProperty, place.state);
     w.resize(tw::px(place.width), tw::px(place.height));
     w.move(tw::px(place.left), tw::px(place.top));
     if (place.state == 2) {
@@ -373,18 +435,49 @@ void applyPlace(EditorWindow& w, const StoredPlace& place)
     }
 }
 
+void settleShownPlace(EditorWindow& w)
+{
+    const auto settle = [window = QPointer<EditorWindow>(&w)] {
+        if (!window || !window->isVisible() || window->isMinimized())
+            return;
+        if (window->property(kStateProperty).toInt() == 2) {
+            // A window holding a web view loses the state it was mapped with.
+            if (!window->isMaximized())
+                window->setWindowState(window->windowState() | Qt::WindowMaximized);
+            return;
+        }
+        const QRect outer = window->property(kPlaceProperty).toRect();
+        const QSize frame = window->frameGeometry().size() - window->geometry().size();
+        if (outer.isEmpty() || frame.isEmpty())
+            return;
+        const QSize inner = outer.size() - frame;
+        if (window->size() != inner)
+            window->resize(inner);
+        if (window->frameGeometry().topLeft() != outer.topLeft())
+            window->move(outer.topLeft());
+    };
+    settle();
+    // A window manager frames, places and may un-maximise the window once
+    // the first events have run: look again then, and once it has had time.
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+        return;
+    QTimer::singleShot(0, &w, settle);
+    QTimer::singleShot(500, &w, settle);
+}
+
 void storePlace(const EditorWindow& w)
 {
     SettingsStore::Batch batch;
     if (!w.isMinimized())
         saveConfig(
             QStringLiteral("frmEditorWinState"), w.isMaximized() ? QStringLiteral("2") : QStringLiteral("0"));
+    // One rectangle, the frame's: the size read back is the size stored.
     const QRect f = w.frameGeometry();
-    const QRect g = w.geometry();
     auto put
         = [](const char* key, int twips) { saveConfig(QString::fromLatin1(key), QString::number(twips)); };
-    put("frmEditorWidth", tw::fromPx(g.width()));
-    put("frmEditorHeight", tw::fromPx(g.height()));
+    put("frmEditorWidth", tw::fromPx(f.width()));
+    put("frmEditorHeight", tw::fromPx(f.height()));
     put("frmEditorTop", tw::fromPx(f.top()));
     put("frmEditorLeft", tw::fromPx(f.left()));
 }

@@ -50,7 +50,11 @@ struct StoredPlace {
 StoredPlace readStoredPlace(QSize screenTwips);
 StoredPlace clampToScreen(StoredPlace place, QSize screenTwips);
 void applyPlace(EditorWindow& w, const StoredPlace& place);
-// Stores state (unless minimised), width, height, top and left.
+// After the window is shown: maximised again when it should be (a window
+// manager drops the state of a window holding a web view), otherwise the
+// stored frame size and place once the frame's share is known.
+void settleShownPlace(EditorWindow& w);
+// Stores state (unless minimised) and the frame's width, height, top and left.
 void storePlace(const EditorWindow& w);
 
 // The screen the window uses, in twips.

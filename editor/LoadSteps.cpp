@@ -287,6 +287,7 @@ void AppendEditShortcutCaptions(EditorWindow& w)
 void ShowWindow(EditorWindow& w)
 {
     w.show();
+    Layout::settleShownPlace(w);
 }
 
 void LoadToolbarImages(EditorWindow&)

@@ -6,6 +6,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSignalBlocker>
 #include <exception>
 #include <map>
 
@@ -298,7 +299,16 @@ void build(EditorWindow& w)
             action = menu->addAction(caption);
             if (Dispatcher d = dispatcherOf(array)) {
                 const int index = item.index;
-                QObject::connect(action, &QAction::triggered, &w, [&w, d, index] { (w.*d)(index); });
+                QObject::connect(action, &QAction::triggered, &w, [&w, d, index, action](bool checked) {
+                    // Qt has already flipped a checkable item's mark; its handler
+                    // decides from the mark as it was and sets the marks itself,
+                    // as it does when code runs the item.
+                    if (action->isCheckable()) {
+                        const QSignalBlocker quiet(action);
+                        action->setChecked(!checked);
+                    }
+                    (w.*d)(index);
+                });
             }
         }
         action->setObjectName(array + QLatin1Char('(') + QString::number(item.index) + QLatin1Char(')'));

@@ -5,8 +5,10 @@
 #include "editor/EditMenu.h"
 #include "editor/EditorWindow.h"
 #include "editor/FileMenu.h"
+#include "editor/OptionsMenu.h"
 #include "editor/TagSettingsMenu.h"
 #include "editor/TagsMenu.h"
+#include "editor/ToolsMenu.h"
 
 void registerEditor()
 {
@@ -14,6 +16,8 @@ void registerEditor()
     registerFileMenu();
     registerTagsMenu();
     registerTagSettings();
+    ToolsMenu::registerHandlers();
+    OptionsMenu::registerHandlers();
     EditorWindow::setMenuHandler(QStringLiteral("mnuViewItem"), 7, [] { NextDocument(); });
     EditorWindow::setMenuHandler(QStringLiteral("mnuViewItem"), 8, [] { PreviousDocument(); });
 }

@@ -127,9 +127,10 @@ void frmMsgBox::layOut()
 
 void frmMsgBox::cmdYes_Click()
 {
-    SaveDocument();
-    // A cancelled Save As or save-error question keeps the prompt up for
-    // another choice.
+    // A cancelled Save As or save-error question, or a write that failed,
+    // keeps the prompt up for another choice.
+    if (SaveDocument() != SaveOutcome::Saved)
+        ProceedFlag = false;
     if (!ProceedFlag)
         return;
     removeActive();
@@ -143,7 +144,8 @@ void frmMsgBox::cmdYesAll_Click()
     for (int pass = 0; pass < passes && EditorForm; ++pass) {
         if (!isDocumentModified(ActiveDocument))
             continue;
-        SaveDocument();
+        if (SaveDocument() != SaveOutcome::Saved)
+            ProceedFlag = false;
         if (!ProceedFlag)
             return;
         removeActive();

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 
@@ -46,10 +47,16 @@ frmSplash::frmSplash(PaneFactory paneFactory, QWidget* parent)
 
 bool frmSplash::activate()
 {
+    // The load may show a message (a command-line file that cannot be read)
+    // whose own event loop lets the timer end the splash meanwhile: after
+    // every step that runs events, the splash is used only if it is still there.
+    QPointer<frmSplash> self(this);
     show();
     repaint();
     // Let the window system map and paint the splash before the long load.
     QApplication::processEvents();
+    if (!self)
+        return EditorForm != nullptr;
     Timer1->start(3500);
     raise();
     if (m_loaded) {
@@ -61,6 +68,8 @@ bool frmSplash::activate()
     EditorWindow* window = Startup::loadMainWindow(m_paneFactory);
     if (!window)
         return false;
+    if (!self)
+        return true;
     // The splash stays above the main window until its timer ends it; the
     // main window maps only once the event loop runs, so raise again then.
     raise();

@@ -12,6 +12,7 @@
 
 #include <QCloseEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -107,6 +108,8 @@ void frmElementEditor::buildControls()
     cmdCancel = button(QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), this, 4265);
     cmdOK = button(QStringLiteral("cmdOK"), QStringLiteral("OK"), this, 5510);
 
+    lstTags->installEventFilter(this);
+    lstAttr->installEventFilter(this);
     connect(lstTags, &QListWidget::itemSelectionChanged, this, &frmElementEditor::lstTags_Click);
     connect(lstTags, &QListWidget::itemDoubleClicked, this, &frmElementEditor::lstTags_DblClick);
     connect(lstAttr, &QListWidget::itemDoubleClicked, this, &frmElementEditor::lstAttr_DblClick);
@@ -210,6 +213,29 @@ void frmElementEditor::cmdClear_Click()
 void frmElementEditor::cmdCancel_Click()
 {
     close();
+}
+
+void frmElementEditor::reject()
+{
+    // The dialog's own reject only hides it, past the close handling.
+    close();
+}
+
+bool frmElementEditor::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && (watched == lstTags || watched == lstAttr)) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool activates
+            = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space;
+        if (activates && key->modifiers() == Qt::NoModifier) {
+            if (watched == lstTags)
+                lstTags_DblClick();
+            else
+                lstAttr_DblClick();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmElementEditor::closeEvent(QCloseEvent* event)

@@ -43,8 +43,13 @@ public:
     static WindowPlace loadPlace(std::optional<int> storedTop, std::optional<int> storedLeft,
         const WindowPlace& owner, int width, int height, int screenWidth, int screenHeight);
 
+    // Escape (and every other way out) closes the window, storing its place.
+    void reject() override;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Enter or Space on a list item does what a double-click does.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();

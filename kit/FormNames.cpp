@@ -63,6 +63,7 @@ const QStringList& openedByCaller()
         frmSplash,
         frmMsgBox,
         frmMsgBox2,
+        frmTidyConfig,
         frmTidyAbout,
     };
     return names;
@@ -72,15 +73,7 @@ const QStringList& notBuiltYet()
 {
     static const QStringList names = {
         frmAbout,
-        frmAnchor,
-        frmAttr,
         frmBrowse,
-        frmComment,
-        frmDateTime,
-        frmEmail,
-        frmFont,
-        frmFontList,
-        frmForms,
         frmFtpAttr,
         frmFtpCommands,
         frmFtpFirewall,
@@ -89,16 +82,9 @@ const QStringList& notBuiltYet()
         frmFtpRename,
         frmFtpSetup,
         frmGroup,
-        frmHR,
-        frmQImage,
         frmRename,
         frmSettings,
-        frmSpecChar,
-        frmStyClass,
-        frmStyles,
-        frmStyLink,
         frmUserDef,
-        frmTidyConfig,
     };
     return names;
 }

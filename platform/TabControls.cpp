@@ -62,7 +62,9 @@ void TabBox::mousePressEvent(QMouseEvent* event)
 void TabBox::mouseMoveEvent(QMouseEvent* event)
 {
     emit MouseMove(m_index);
-    QFrame::mouseMoveEvent(event);
+    // Handled here: passed on, the tab row under it would show the active
+    // file again at once.
+    event->accept();
 }
 
 void TabBox::enterEvent(QEnterEvent* event)
@@ -135,7 +137,7 @@ void TabCaption::mousePressEvent(QMouseEvent* event)
 void TabCaption::mouseMoveEvent(QMouseEvent* event)
 {
     emit MouseMove(m_index);
-    QLabel::mouseMoveEvent(event);
+    event->accept();
 }
 
 void TabCaption::enterEvent(QEnterEvent* event)
@@ -235,6 +237,29 @@ void TabStripControl::resizeEvent(QResizeEvent*)
                 qMax<qreal>(6, m_basePointSize - 2)));
         }
         m_bar->setFixedTabWidth(natural() > width() ? qMax(20, width() / m_bar->count() - 1) : 0);
+    } else if (m_fixedTwips > 0 && m_bar->count() > 0) {
+        // Tabs of a given width: a caption that would be cut there is drawn
+        // in a smaller font, down to 6 points.
+        if (m_basePointSize <= 0)
+            m_basePointSize = m_bar->font().pointSizeF();
+        const int room = m_bar->fixedTabWidth();
+        const auto widest = [this] {
+            int most = 0;
+            for (int i = 0; i < m_bar->count(); ++i)
+                most = qMax(most, m_bar->naturalTabWidth(i));
+            return most;
+        };
+        if (m_basePointSize > 0) {
+            QFont font = m_bar->font();
+            qreal size = m_basePointSize;
+            font.setPointSizeF(size);
+            m_bar->setFont(font);
+            while (widest() > room && size > 6) {
+                size -= 0.5;
+                font.setPointSizeF(size);
+                m_bar->setFont(font);
+            }
+        }
     }
     const int barHeight = m_bar->sizeHint().height();
     m_bar->setGeometry(0, 0, width(), barHeight);

@@ -51,8 +51,7 @@ int FrameSetOptions::frameCount() const
     return total;
 }
 
-GeneratedText frameSetMarkup(
-    const FrameSetOptions& options, const CaseSettings& cases, const QString& indent)
+GeneratedText frameSetMarkup(const FrameSetOptions& options, const CaseSettings& cases, const QString& indent)
 {
     const QChar lf = u'\n';
     // Rows divide the outer frame set by " rows" and each row by " cols";

@@ -29,5 +29,4 @@ struct ListOptions {
 // text (no closing tag), the closing tag; each line ends with a line feed and
 // the block with a further CR LF. Nothing is trimmed or escaped. The caret
 // stays behind the block.
-GeneratedText listMarkup(
-    const ListOptions& options, const CaseSettings& caseSettings, const QString& indent);
+GeneratedText listMarkup(const ListOptions& options, const CaseSettings& caseSettings, const QString& indent);

@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QObject>
 #include <QOpenGLContext>
+#include <QPointer>
 #include <QUrl>
 #include <QWebEngineHistory>
 #include <QWebEngineView>
@@ -39,30 +40,55 @@ public:
             if (GotFocus)
                 GotFocus();
         };
+        // The engine's profile is released as the application object goes;
+        // the page must be gone by then, and the main window is never
+        // deleted before it. So the view (and its page) go as the event loop
+        // ends.
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, m_view,
+            [view = m_view.data()] { delete view; });
     }
 
     QWidget* widget() override { return m_view; }
 
     void Navigate(const QString& address, bool bypassCache) override
     {
+        if (!m_view)
+            return;
         const QUrl url = QUrl::fromUserInput(address);
         m_view->setUrl(url);
         if (bypassCache)
             m_view->triggerPageAction(QWebEnginePage::ReloadAndBypassCache);
     }
-    void GoBack() override { m_view->back(); }
-    void GoForward() override { m_view->forward(); }
+    void GoBack() override
+    {
+        if (m_view)
+            m_view->back();
+    }
+    void GoForward() override
+    {
+        if (m_view)
+            m_view->forward();
+    }
     void GoHome() override
     {
-        if (m_view->history()->count() > 0)
+        if (m_view && m_view->history()->count() > 0)
             m_view->history()->goToItem(m_view->history()->itemAt(0));
     }
-    void Stop() override { m_view->stop(); }
-    void Refresh() override { m_view->reload(); }
-    QString LocationURL() const override { return m_view->url().toString(); }
+    void Stop() override
+    {
+        if (m_view)
+            m_view->stop();
+    }
+    void Refresh() override
+    {
+        if (m_view)
+            m_view->reload();
+    }
+    QString LocationURL() const override { return m_view ? m_view->url().toString() : QString(); }
 
 private:
-    PaneView* m_view;
+    // Gone after the event loop ended; every use below is then a no-op.
+    QPointer<PaneView> m_view;
 };
 
 class WebPanePlugin : public QObject, public BrowserViewFactory {

@@ -7,10 +7,12 @@
 #include "platform/editbox/VbKeys.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTextDocument>
+#include <algorithm>
 
 namespace {
 // Pixels to twips, the unit the editor's mouse handlers work in.
@@ -120,6 +122,41 @@ void RichTextBox::keyPressEvent(QKeyEvent* e)
         return;
     }
     QPlainTextEdit::keyPressEvent(e);
+}
+
+void RichTextBox::inputMethodEvent(QInputMethodEvent* e)
+{
+    // Text an input method commits is typed text: the handlers hear it as
+    // the input method's key, with its first character as the key's
+    // character, and it goes in as typed characters do, in the typing colour.
+    const QString commit = e->commitString();
+    if (!commit.isEmpty() && !isReadOnly()) {
+        int keyCode = VbKeys::ProcessKey;
+        emit KeyDown(keyCode, 0);
+        int keyAscii = commit.at(0).unicode();
+        emit KeyPress(keyAscii);
+        {
+            TypingScope typing(d);
+            QTextCursor cursor = textCursor();
+            if (e->replacementLength() > 0 || e->replacementStart() != 0) {
+                const int at = std::max(0, cursor.position() + e->replacementStart());
+                cursor.setPosition(at);
+                cursor.setPosition(at + e->replacementLength(), QTextCursor::KeepAnchor);
+            }
+            cursor.insertText(commit);
+            setTextCursor(cursor);
+            ensureCursorVisible();
+        }
+        keyCode = VbKeys::ProcessKey;
+        emit KeyUp(keyCode, 0);
+    }
+    // What is still being composed lives in the line's layout only; the
+    // base class marks the whole line dirty for it, which is no edit of the
+    // text and must not recolour it.
+    QInputMethodEvent composing(e->preeditString(), e->attributes());
+    ++d->applying;
+    QPlainTextEdit::inputMethodEvent(&composing);
+    --d->applying;
 }
 
 void RichTextBox::keyReleaseEvent(QKeyEvent* e)

@@ -28,6 +28,8 @@ enum Code {
     Snapshot = 44,
     Insert = 45,
     Delete = 46,
+    // What the keys of an input method (dead keys, compose) report.
+    ProcessKey = 229,
     F1 = 112,
     F12 = 123,
     F24 = 135,

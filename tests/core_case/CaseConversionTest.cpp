@@ -127,9 +127,9 @@ TEST(CaseConversion, ScriptAndStyleContentsAreNeverReadAsTags)
     EXPECT_TRUE(elements.contains(QStringLiteral("i<len && a <b; i++) { s = \"<b>\"")));
     EXPECT_TRUE(elements.contains(QStringLiteral("<!-- <script> --><p CLASS=x>")));
     EXPECT_TRUE(convertedAttributeCase(page, kUpperBoth).contains(QStringLiteral("{ s = \"<b>\" + x; }")));
-    // A script left open runs to the end of the text.
+    // A script left open exempts nothing: the rest is markup as usual.
     const QString open = QStringLiteral("<script>if (a<b) {}");
-    EXPECT_EQ(convertedTagCase(open, kUpperBoth), QStringLiteral("<SCRIPT>if (a<b) {}"));
+    EXPECT_EQ(convertedTagCase(open, kUpperBoth), QStringLiteral("<SCRIPT>if (a<B) {}"));
 }
 
 TEST(CaseConversion, LongRunsOfBlanksInsideATagStayLinear)

@@ -43,16 +43,20 @@ TEST_F(Mouse, ClickAfterArrowKeysOnlyDoesNotRender)
     EXPECT_EQ(snapshots(), 0);
 }
 
-TEST_F(Mouse, EveryClickAtNoneTakesASnapshot)
+TEST_F(Mouse, AClickAtNoneSnapshotsEachNewTextOnce)
 {
     setLevel(ColorCodingLevel::None);
     load(kPage, 0);
     drive->clickAt(4);
+    EXPECT_EQ(snapshots(), 0);
+    EXPECT_FALSE(undoEnabled());
+    drive->type(QStringLiteral("x"));
     drive->clickAt(15);
     drive->clickAt(26);
     EXPECT_EQ(EditEvents::renderCount(), 0);
-    EXPECT_EQ(snapshots(), 3);
-    EXPECT_EQ(UndoTables.text(ActiveDocument, 3), kPage);
+    EXPECT_EQ(snapshots(), 1);
+    EXPECT_EQ(UndoTables.text(ActiveDocument, 1), box->Text());
+    EXPECT_TRUE(undoEnabled());
 }
 
 TEST_F(Mouse, ClickWithUndoDisabledRecordsTheCaretAtLevelZero)

@@ -100,8 +100,9 @@ TEST_F(Closing, CloseAllStopsAtACancelInTheMiddle)
     EXPECT_EQ(openTags(), (QStringList { files[1], files[2] }));
     EXPECT_TRUE(isDocumentModified(ActiveDocument));
     EXPECT_EQ(readBytes(files[0]), QByteArray("saved"));
-    // Cancelled or not, the history of every document is gone.
-    EXPECT_TRUE(UndoTables.isEmpty(ActiveDocument, 0));
+    // Cancelled or not, the history starts again, from the text as it stands.
+    EXPECT_EQ(UndoTables.text(ActiveDocument, 0), activeBox()->Text());
+    EXPECT_EQ(UndoTables.snapshotCount(ActiveDocument), 0);
 }
 
 TEST_F(Closing, SavePromptYesSavesAndClosesEachDocument)

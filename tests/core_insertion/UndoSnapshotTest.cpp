@@ -28,9 +28,22 @@ TEST_F(UndoSnapshot, FillsTheLowestEmptyLevelFromOne)
     EXPECT_EQ(UndoTables.text(3, 2), QStringLiteral("second"));
 
     // A level emptied by Undo is the next one filled.
-    UndoTables.clearLevel(3, 1);
-    EXPECT_EQ(PushUndoSnapshot(3, QStringLiteral("again")), 1);
-    EXPECT_EQ(UndoTables.text(3, 1), QStringLiteral("again"));
+    UndoTables.clearLevel(3, 2);
+    EXPECT_EQ(PushUndoSnapshot(3, QStringLiteral("again")), 2);
+    EXPECT_EQ(UndoTables.text(3, 2), QStringLiteral("again"));
+}
+
+TEST_F(UndoSnapshot, ATextEqualToTheNewestLevelIsNotStoredAgain)
+{
+    UndoTables.setText(4, 0, QStringLiteral("base"));
+    EXPECT_EQ(PushUndoSnapshot(4, QStringLiteral("base")), 0);
+    EXPECT_EQ(UndoTables.snapshotCount(4), 0);
+    EXPECT_EQ(PushUndoSnapshot(4, QStringLiteral("one")), 1);
+    EXPECT_EQ(PushUndoSnapshot(4, QStringLiteral("one")), 1);
+    EXPECT_EQ(UndoLevel, 1);
+    // Only the newest counts: an older equal text is a step of its own.
+    EXPECT_EQ(PushUndoSnapshot(4, QStringLiteral("base")), 2);
+    EXPECT_EQ(UndoTables.snapshotCount(4), 2);
 }
 
 TEST_F(UndoSnapshot, SlotsKeepTheirOwnHistories)

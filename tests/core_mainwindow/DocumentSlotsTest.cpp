@@ -15,7 +15,9 @@
 #include "support/ScriptedDialogs.h"
 #include "testkit/EditorTestWindow.h"
 
+#include <QApplication>
 #include <QFrame>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
@@ -34,6 +36,11 @@ protected:
         EXPECT_TRUE(NewDocument());
         window->txtEdit[ActiveDocument]->setText(QStringLiteral("<P>") + path);
         setDocumentCaption(ActiveDocument, path);
+        // As File > Open leaves it: the history starts from the opened text.
+        UndoTables.clearSlot(ActiveDocument);
+        UndoTables.setText(ActiveDocument, 0, window->txtEdit[ActiveDocument]->Text());
+        UndoTables.setCaret(ActiveDocument, 0, QStringLiteral("0"));
+        RefreshUndoEnabled();
         return ActiveDocument;
     }
     std::vector<int> slotNumbers() const
@@ -253,6 +260,18 @@ TEST_F(Slots, HoverShowsWhichFileATabHolds)
     ShowActiveFileStatus();
     EXPECT_EQ(window->StatusBar1->Panels(1).Text(), QStringLiteral("Active File:"));
     EXPECT_EQ(window->StatusBar1->Panels(2).Text(), QStringLiteral("/tmp/two.htm"));
+
+    // A real move over the inactive tab: the tab row it passes through on
+    // its way up does not put the active file back.
+    for (QWidget* over :
+        { static_cast<QWidget*>(window->tabCaption[1]), static_cast<QWidget*>(window->picTabBox[1]) }) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), over->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(over, &move);
+        EXPECT_EQ(window->StatusBar1->Panels(1).Text(), QStringLiteral("Identify File:"))
+            << over->objectName().toStdString();
+        EXPECT_EQ(window->StatusBar1->Panels(2).Text(), QStringLiteral("/tmp/one.htm"));
+    }
 }
 
 TEST_F(Slots, SlotNumbersBeyondTheOldUndoTablesWork)

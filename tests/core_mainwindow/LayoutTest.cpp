@@ -179,20 +179,24 @@ TEST(Layout, ResizeBringsTheActiveTabBackAndHidesTheBarWhenAllFit)
 
 TEST(Layout, WindowPlaceIsStoredAndRestored)
 {
+    QRect frame;
     {
         auto window = normalWindow(false, QSize(900, 600));
         window->move(40, 30);
         QCoreApplication::processEvents();
+        frame = window->frameGeometry();
         Layout::storePlace(*window);
     }
+    // One rectangle, the frame's, for the size and the place alike.
     const Layout::StoredPlace place = Layout::readStoredPlace(QSize(100000, 100000));
     EXPECT_EQ(place.state, 0);
-    EXPECT_EQ(place.width, 900 * 15);
-    EXPECT_EQ(place.height, 600 * 15);
+    EXPECT_EQ(place.width, frame.width() * 15);
+    EXPECT_EQ(place.height, frame.height() * 15);
     EXPECT_EQ(place.left, 40 * 15);
     EXPECT_EQ(place.top, 30 * 15);
     auto again = createEditorWindowForTest(false);
     EXPECT_FALSE(again->isMaximized());
+    EXPECT_EQ(again->frameGeometry().size(), frame.size());
     EXPECT_EQ(again->size(), QSize(900, 600));
 }
 

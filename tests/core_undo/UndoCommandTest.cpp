@@ -7,6 +7,7 @@
 #include "core/Undo.h"
 #include "editor/EditEvents.h"
 #include "editor/FileMenu.h"
+#include "editor/Register.h"
 #include "platform/editbox/RichTextBox.h"
 #include "testkit/EditorFixture.h"
 
@@ -122,7 +123,7 @@ TEST_F(UndoCommand, ClosingEndsTheHistoryAndANewSlotStartsEmpty)
 
 TEST_F(UndoCommand, SavingMakesTheSavedTextTheBaseAndSaveAllStartsAfresh)
 {
-    registerFileMenu();
+    registerEditor();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("page.htm"));

@@ -1,8 +1,8 @@
 #include "FindFixture.h"
 
 #include "core/Globals.h"
-#include "core/Register.h"
 #include "core/OpenDocument.h"
+#include "core/Register.h"
 #include "core/Render.h"
 #include "core/Settings.h"
 #include "core/Undo.h"
@@ -11,14 +11,14 @@
 #include "dialogs/Register.h"
 #include "dialogs/frmExtFind.h"
 #include "dialogs/frmFind.h"
-#include "editor/Register.h"
 #include "editor/EditMenu.h"
 #include "editor/EditorWindow.h"
 #include "editor/FileMenu.h"
+#include "editor/Register.h"
 #include "editor/Startup.h"
-#include "testkit/EditorTestWindow.h"
 #include "platform/TextFile.h"
 #include "platform/editbox/RichTextBox.h"
+#include "testkit/EditorTestWindow.h"
 
 #include <QAction>
 #include <QFile>

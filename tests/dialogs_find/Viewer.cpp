@@ -12,8 +12,8 @@
 #include "editor/EditMenu.h"
 #include "editor/EditorWindow.h"
 #include "editor/Startup.h"
-#include "testkit/EditorTestWindow.h"
 #include "platform/editbox/RichTextBox.h"
+#include "testkit/EditorTestWindow.h"
 
 #include <QAction>
 #include <QApplication>

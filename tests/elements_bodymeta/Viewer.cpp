@@ -1,7 +1,6 @@
 // The body and meta editors by eye, over a main window with a page:
 // elements_bodymeta_viewer body|notice|meta
 #include "core/Globals.h"
-#include "testkit/EditorTestWindow.h"
 #include "core/Register.h"
 #include "core/Render.h"
 #include "core/Settings.h"
@@ -11,6 +10,7 @@
 #include "editor/PaneLists.h"
 #include "editor/Startup.h"
 #include "elements/Register.h"
+#include "testkit/EditorTestWindow.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,17 +1,15 @@
 // The body and meta editors against a real document of an offscreen main
 // window: what reaches the document, the store, the keys and the buttons.
-#include "support/ScriptedDialogs.h"
-#include "testkit/EditorTestWindow.h"
-#include "editor/Register.h"
-#include "core/Register.h"
 #include "core/DocumentSlots.h"
 #include "core/Globals.h"
+#include "core/Register.h"
 #include "core/Render.h"
 #include "core/Settings.h"
 #include "core/Undo.h"
 #include "core/WindowRegistry.h"
 #include "editor/EditorWindow.h"
 #include "editor/PaneLists.h"
+#include "editor/Register.h"
 #include "editor/Startup.h"
 #include "editor/TagSettingsMenu.h"
 #include "editor/Toolbars.h"
@@ -22,6 +20,8 @@
 #include "platform/CommonDialog.h"
 #include "platform/VbColor.h"
 #include "platform/editbox/RichTextBox.h"
+#include "support/ScriptedDialogs.h"
+#include "testkit/EditorTestWindow.h"
 
 #include <QAction>
 #include <QApplication>

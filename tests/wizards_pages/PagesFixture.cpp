@@ -1,16 +1,16 @@
 #include "PagesFixture.h"
 
 #include "core/DocumentSlots.h"
-#include "core/Register.h"
 #include "core/Globals.h"
+#include "core/Register.h"
 #include "core/Render.h"
 #include "core/Undo.h"
 #include "core/WindowRegistry.h"
 #include "editor/Register.h"
 #include "editor/Startup.h"
 #include "editor/Toolbars.h"
-#include "testkit/EditorTestWindow.h"
 #include "platform/editbox/RichTextBox.h"
+#include "testkit/EditorTestWindow.h"
 #include "wizards/Register.h"
 
 #include <QAction>
