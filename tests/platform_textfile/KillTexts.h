@@ -6,12 +6,15 @@
 
 inline QString killText(int which)
 {
-    const QChar mark = which == 0 ? QLatin1Char('a') : QLatin1Char('b');
-    const QString line
-        = QStringLiteral("<p class=\"%1\">%2 caf\u00e9 of a page long enough to fill it</p>\r\n");
+    const QString head
+        = QStringLiteral("<p class=\"") + QLatin1Char(which == 0 ? 'a' : 'b') + QStringLiteral("\">");
+    const QString tail = QStringLiteral(" caf\u00e9 of a page long enough to fill it</p>\r\n");
     QString text;
-    text.reserve(10'400'000);
-    for (int i = 0; text.size() < 10'000'000; ++i)
-        text += line.arg(mark).arg(i);
+    text.reserve(10'100'000);
+    for (int i = 0; text.size() < 10'000'000; ++i) {
+        text += head;
+        text += QString::number(i);
+        text += tail;
+    }
     return text;
 }
