@@ -95,7 +95,6 @@ const QStringList& notBuiltYet()
         frmStyClass,
         frmStyles,
         frmStyLink,
-        frmUserDef,
         frmTidyConfig,
     };
     return names;
