@@ -63,7 +63,10 @@ public:
         painter.setClipRect(QRectF(QPointF(0, 0), page.size()));
         painter.translate(0, -page.top());
         QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = page;
+        // The layout puts a line pushed to the next page exactly on this
+        // page's bottom edge; the clip must leave it out, or its text would
+        // go into this page too (unseen, but there for copying and search).
+        context.clip = page.adjusted(0, 0, 0, -0.5);
         context.palette.setColor(QPalette::Text, Qt::black);
         m_doc->documentLayout()->draw(&painter, context);
         painter.restore();
