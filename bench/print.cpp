@@ -6,9 +6,10 @@
 // middle of a large page, as the user clicks them: the median and the worst
 // click (headline), and the colour value of the colour editor, which
 // re-renders the whole page.
+#include "core/Print.h"
+
 #include "Bench.h"
 #include "core/Globals.h"
-#include "core/Print.h"
 #include "core/Register.h"
 #include "core/Render.h"
 #include "core/Undo.h"
@@ -140,6 +141,7 @@ int toolbar(const QStringList& args)
 }
 
 QUORVEL_BENCH("print", "FILE OUT.pdf  (FILE coloured and printed to a PDF file)", print);
-QUORVEL_BENCH("toolbar", "FILE  (each writing markup button clicked 20 times in the middle of FILE)", toolbar);
+QUORVEL_BENCH(
+    "toolbar", "FILE  (each writing markup button clicked 20 times in the middle of FILE)", toolbar);
 
 } // namespace

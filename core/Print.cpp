@@ -21,7 +21,8 @@ constexpr double kTwipsPerInch = 1440.0;
 
 void reportError(int number, const QString& description)
 {
-    Dialogs::MsgBox(QStringLiteral("Error in printing") + QString::number(number) + QLatin1Char(' ') + description,
+    Dialogs::MsgBox(
+        QStringLiteral("Error in printing") + QString::number(number) + QLatin1Char(' ') + description,
         Dialogs::Buttons::OK, Dialogs::Icon::None, QStringLiteral("Write this down!"));
 }
 
@@ -38,7 +39,8 @@ public:
         // A line wider than the page is wrapped, never cut.
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         // The box's tab stops are screen pixels: the same distance in twips on paper.
-        option.setTabStopDistance(box.tabStopDistance() * tw::kPerPixel * printer.logicalDpiX() / kTwipsPerInch);
+        option.setTabStopDistance(
+            box.tabStopDistance() * tw::kPerPixel * printer.logicalDpiX() / kTwipsPerInch);
         m_doc->setDefaultTextOption(option);
         // Fonts measured on the printer, or they come out at screen size.
         m_doc->documentLayout()->setPaintDevice(&printer);
@@ -118,8 +120,8 @@ void abandon(QPainter& painter, QPrinter& printer)
 
 } // namespace
 
-bool PrintRichText(const RichTextBox& box, int left, int top, int right, int bottom, QPrinter& printer,
-    PrintTimes* times)
+bool PrintRichText(
+    const RichTextBox& box, int left, int top, int right, int bottom, QPrinter& printer, PrintTimes* times)
 {
     // Margins from the paper's edges, whatever border the printer cannot reach.
     printer.setFullPage(true);

@@ -156,8 +156,8 @@ void Print(QPrinter& printer)
     if (!box)
         return;
     CMDialog1.Owner = w;
-    CMDialog1.Flags = CommonDialog::PrintNoSelection | CommonDialog::PrintNoPageNums | CommonDialog::PrintCollate
-        | CommonDialog::PrintHidePrintToFile;
+    CMDialog1.Flags = CommonDialog::PrintNoSelection | CommonDialog::PrintNoPageNums
+        | CommonDialog::PrintCollate | CommonDialog::PrintHidePrintToFile;
     CMDialog1.CancelError = true;
     printer.setCopyCount(1);
     printer.setCollateCopies(true);

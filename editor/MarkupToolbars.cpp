@@ -211,8 +211,8 @@ std::optional<GeneratedText> miscText(
 {
     if (key == "Map") {
         // The caret goes between the quotes of name="", whatever the indent.
-        const QString after = Q + ">" + kCrLf + indent + p.E("<AREA") + p.A(" shape=") + Q + Q + p.A(" coords=")
-            + Q + Q + p.A(" href=") + Q + Q + ">" + kCrLf + p.E("</MAP>");
+        const QString after = Q + ">" + kCrLf + indent + p.E("<AREA") + p.A(" shape=") + Q + Q
+            + p.A(" coords=") + Q + Q + p.A(" href=") + Q + Q + ">" + kCrLf + p.E("</MAP>");
         return GeneratedText { p.E("<MAP") + p.A(" name=") + Q + after, int(after.size()) };
     }
     if (key == "Embed")

@@ -75,7 +75,9 @@ frmUserDef::frmUserDef(QWidget* owner)
 {
     setObjectName(Forms::frmUserDef);
     setWindowTitle(QStringLiteral("User Defined Toolbar"));
-    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    // A tool window without minimise and maximise boxes.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+        | Qt::MSWindowsFixedSizeDialogHint);
     buildControls();
     showButton(1);
 }
@@ -155,8 +157,8 @@ void frmUserDef::cmdOK_Click()
     }
     Toolbars::refreshUserButtonTips();
     if (!written)
-        Dialogs::MsgBox(QStringLiteral("The button could not be saved: ") + written.error, Dialogs::Buttons::OK,
-            Dialogs::Icon::Exclamation, QString(), 0, this);
+        Dialogs::MsgBox(QStringLiteral("The button could not be saved: ") + written.error,
+            Dialogs::Buttons::OK, Dialogs::Icon::Exclamation, QString(), 0, this);
 }
 
 void frmUserDef::cmdCancel_Click()

@@ -1,4 +1,6 @@
 // File > Print and File > New through the main window's menu.
+#include "editor/FileMenu.h"
+
 #include "CountingPrinter.h"
 #include "core/DocumentSlots.h"
 #include "core/Globals.h"
@@ -6,7 +8,6 @@
 #include "core/Render.h"
 #include "core/Undo.h"
 #include "editor/EditorWindow.h"
-#include "editor/FileMenu.h"
 #include "platform/CommonDialog.h"
 #include "platform/StatusBar.h"
 #include "platform/editbox/RichTextBox.h"

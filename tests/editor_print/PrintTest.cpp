@@ -1,7 +1,8 @@
 // Printing an editing box to PDF files, read back with poppler-utils: what
 // is on the pages, where and in which colour, and how failures end.
-#include "core/Globals.h"
 #include "core/Print.h"
+
+#include "core/Globals.h"
 #include "platform/VbColor.h"
 #include "platform/editbox/RichTextBox.h"
 #include "testkit/EditorFixture.h"
@@ -26,15 +27,17 @@ QString run(const QString& program, const QStringList& arguments)
 
 int pdfPages(const QString& pdf)
 {
-    const QRegularExpressionMatch m
-        = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(run(QStringLiteral("pdfinfo"), { pdf }));
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+                                          .match(run(QStringLiteral("pdfinfo"), { pdf }));
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
 // The words of a text, one blank between each two.
 std::string words(const QString& text)
 {
-    return text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts).join(u' ').toStdString();
+    return text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)
+        .join(u' ')
+        .toStdString();
 }
 
 struct Word {
@@ -189,7 +192,8 @@ TEST_F(Printing, AJobThatCannotStartSaysSoOnceAndReturns)
 {
     load(QStringLiteral("text"));
     dialogs.answerMessage(Dialogs::Answer::OK,
-        QStringLiteral("Error in printing%1 The print job could not be started.").arg(PrintError::CannotStart),
+        QStringLiteral("Error in printing%1 The print job could not be started.")
+            .arg(PrintError::CannotStart),
         QStringLiteral("Write this down!"));
     EXPECT_FALSE(printTo(folder.filePath(QStringLiteral("missing/folder/out.pdf"))));
     EXPECT_EQ(dialogs.messageTexts().size(), 1);
