@@ -63,6 +63,7 @@ const QStringList& openedByCaller()
         frmSplash,
         frmMsgBox,
         frmMsgBox2,
+        frmTidyConfig,
         frmTidyAbout,
     };
     return names;
@@ -72,14 +73,7 @@ const QStringList& notBuiltYet()
 {
     static const QStringList names = {
         frmAbout,
-        frmAnchor,
         frmBrowse,
-        frmComment,
-        frmDateTime,
-        frmEmail,
-        frmFont,
-        frmFontList,
-        frmForms,
         frmFtpAttr,
         frmFtpCommands,
         frmFtpFirewall,
@@ -88,14 +82,8 @@ const QStringList& notBuiltYet()
         frmFtpRename,
         frmFtpSetup,
         frmGroup,
-        frmHR,
-        frmQImage,
         frmRename,
         frmSettings,
-        frmStyClass,
-        frmStyles,
-        frmStyLink,
-        frmTidyConfig,
     };
     return names;
 }

@@ -320,25 +320,129 @@ NewWindowOptions frmScript::newWindowOptions() const
     return o;
 }
 
-std::optional<QString> frmScript::pageText(int kind, const CaseSettings& cases) const
+DateOptions frmScript::dateOptions() const
+{
+    // The first selected button counts.
+    for (size_t i = 0; i < Option1.size(); ++i)
+        if (Option1[i]->isChecked())
+            return { DateFormat(i) };
+    return {};
+}
+
+AudioPlayOptions frmScript::audioPlayOptions() const
+{
+    return { txtAudio->text() };
+}
+
+TextScrollerOptions frmScript::textScrollerOptions() const
+{
+    TextScrollerOptions o;
+    for (size_t i = 0; i < txtScroller.size(); ++i)
+        o.lines[i] = txtScroller[i]->text();
+    o.delay = cboScrollerDelay->currentText();
+    o.pause = cboScrollerPause->currentText();
+    o.length = cboScrollerLength->currentText();
+    return o;
+}
+
+RevisedDateOptions frmScript::revisedDateOptions() const
+{
+    return { chkTimeUsed->isChecked(), txtDateRev[0]->text(), txtDateRev[1]->text(), txtDateRev[2]->text() };
+}
+
+SearchOptions frmScript::searchOptions() const
+{
+    SearchOptions o;
+    for (size_t i = 0; i < chkSearch.size(); ++i)
+        o.services[i] = chkSearch[i]->isChecked();
+    o.inFrame = optSearchFrame->isChecked();
+    return o;
+}
+
+AutoScrollOptions frmScript::autoScrollOptions() const
+{
+    return { Slider1->value(), txtAutoScroll->text() };
+}
+
+StatusBarOptions frmScript::statusBarOptions() const
+{
+    StatusBarOptions o;
+    o.flash = optStatusFlash->isChecked();
+    for (size_t i = 0; i < txtStatus.size(); ++i)
+        o.lines[i] = txtStatus[i]->text();
+    o.delay = cboStatusDelay->currentText();
+    o.flashDelay = cboStatusPause->currentText();
+    return o;
+}
+
+ScriptPageResult frmScript::buildPage(int kind, const CaseSettings& cases) const
 {
     switch (kind) {
     case 0:
-        return autoJumpPage(autoJumpOptions(), cases);
+        return { autoJumpPage(autoJumpOptions(), cases), QString() };
     case 1:
-        return browserCheckPage(browserCheckOptions(), cases);
+        return { browserCheckPage(browserCheckOptions(), cases), QString() };
     case 2:
-        return comboScriptPage(comboScriptOptions(), cases);
+        return { comboScriptPage(comboScriptOptions(), cases), QString() };
+    case 3:
+        return { datePage(dateOptions(), cases), QString() };
+    case 4:
+        return { audioPlayPage(audioPlayOptions(), cases), QString() };
+    case 5:
+        return textScrollerPage(textScrollerOptions(), cases);
     case 6:
-        return newWindowPage(newWindowOptions(), cases);
+        return { newWindowPage(newWindowOptions(), cases), QString() };
+    case 7:
+        return { timePage(cases), QString() };
+    case 8:
+        return { revisedDatePage(revisedDateOptions(), cases), QString() };
+    case 9:
+        return { searchPage(searchOptions(), cases), QString() };
+    case 10:
+        return autoScrollPage(autoScrollOptions(), cases);
+    case 11:
+        return { statusBarPage(statusBarOptions(), cases), QString() };
     default:
-        return std::nullopt;
+        return {};
+    }
+}
+
+std::optional<QString> frmScript::pageText(int kind, const CaseSettings& cases) const
+{
+    return buildPage(kind, cases).page;
+}
+
+void frmScript::refuseBox(const QString& boxName)
+{
+    QString text;
+    if (boxName == QLatin1String("cboScrollerPause"))
+        text = QStringLiteral("The box \"Pause between lines\" needs a whole number of milliseconds "
+                              "from -32768 to 32767.");
+    else
+        text = QStringLiteral("The box \"Seconds to pause before Auto Scroll activates\" needs a number "
+                              "of seconds, such as 2 or 0.5.");
+    Dialogs::MsgBox(text, Dialogs::Buttons::OK, Dialogs::Icon::Exclamation, QString(), 0, this);
+    // Back to the box, with its text selected for typing over.
+    if (auto* combo = findChild<QComboBox*>(boxName)) {
+        combo->setFocus();
+        if (QLineEdit* edit = combo->lineEdit())
+            edit->selectAll();
+    } else if (auto* box = findChild<QLineEdit*>(boxName)) {
+        box->setFocus();
+        box->selectAll();
     }
 }
 
 void frmScript::cmdAdd_Click()
 {
-    std::optional<QString> page = pageText(visibleFrame(), CaseSettings::current());
+    ScriptPageResult built = buildPage(visibleFrame(), CaseSettings::current());
+    // A box whose number the page needs holds none: say which, write nothing
+    // and keep the window open for the user to put it right.
+    if (!built.refusedBox.isEmpty()) {
+        refuseBox(built.refusedBox);
+        return;
+    }
+    std::optional<QString>& page = built.page;
     if (!page)
         return;
 

@@ -8,7 +8,10 @@
 // Controls are public and carry their designed names (also as objectName),
 // so the rest of the program and the tests reach them by name.
 #include "core/CaseHelpers.h"
+#include "scripts/DateTimePages.h"
+#include "scripts/EffectPages.h"
 #include "scripts/NavigationPages.h"
+#include "scripts/SearchPage.h"
 
 #include <QDialog>
 #include <QList>
@@ -164,14 +167,23 @@ public:
 
     // The index of the visible frame (the page kind); -1 when none is.
     int visibleFrame() const;
-    // The page for a kind from the controls as they stand; nothing for a kind
-    // whose page this window cannot build.
+    // The page for a kind from the controls as they stand, or the name of the
+    // box whose text it cannot use; neither for a kind that has no page.
+    ScriptPageResult buildPage(int kind, const CaseSettings& cases) const;
+    // The page alone; nothing when there is none or a box is refused.
     std::optional<QString> pageText(int kind, const CaseSettings& cases) const;
 
     AutoJumpOptions autoJumpOptions() const;
     BrowserCheckOptions browserCheckOptions() const;
     ComboScriptOptions comboScriptOptions() const;
     NewWindowOptions newWindowOptions() const;
+    DateOptions dateOptions() const;
+    AudioPlayOptions audioPlayOptions() const;
+    TextScrollerOptions textScrollerOptions() const;
+    RevisedDateOptions revisedDateOptions() const;
+    SearchOptions searchOptions() const;
+    AutoScrollOptions autoScrollOptions() const;
+    StatusBarOptions statusBarOptions() const;
 
 private:
     void buildFrames();
@@ -191,5 +203,6 @@ private:
     void load();
     void selectComboEntry(int row);
     void setBrowserCheckEnabled(bool enabled);
+    void refuseBox(const QString& boxName);
     QToolBar* browseToolBar(QFrame* frame, const QString& name, QLineEdit* target, const QString& filter);
 };

@@ -53,3 +53,24 @@ QString errorLogText(const QStringList& errors, const QStringList& warnings)
         log += line + kCrLf;
     return log;
 }
+
+QString saveFailureText(FileErrorKind kind, const QString& path)
+{
+    const QString start = QLatin1Char('[') + path;
+    switch (kind) {
+    case FileErrorKind::PermissionDenied:
+        return start + QStringLiteral("] cannot be saved, permission denied. Check that") + kCrLf
+            + QStringLiteral("disk is not read-only, or store to another drive.");
+    case FileErrorKind::DiskNotReady:
+        return start + QStringLiteral("] cannot be saved! Disk is not ready,") + kCrLf
+            + QStringLiteral("or is missing from the specified drive!");
+    case FileErrorKind::ReadOnly:
+        return start + QStringLiteral("] cannot be saved! Check file properties for") + kCrLf
+            + QStringLiteral("read only status or save the file with a different name.");
+    case FileErrorKind::PathNotFound:
+        return start + QStringLiteral("] cannot be saved! File path has been renamed,") + kCrLf
+            + QStringLiteral("moved or deleted.");
+    default:
+        return QString();
+    }
+}

@@ -1,5 +1,7 @@
 #pragma once
 // The texts the validator window shows and saves, as pure functions.
+#include "platform/TextFile.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -16,3 +18,7 @@ QString warningCountLabel(int warnings);
 
 // Every error, then every warning, each ended by CR LF.
 QString errorLogText(const QStringList& errors, const QStringList& warnings);
+
+// The message of a failed save into `path` (its first letter already lower-cased),
+// "[path] cannot be saved...", for the four failures that have one; empty for others.
+QString saveFailureText(FileErrorKind kind, const QString& path);

@@ -15,16 +15,18 @@
 #include "platform/TextFile.h"
 #include "platform/editbox/RichTextBox.h"
 #include "platform/tidy/TidyCharset.h"
-#include "validation/TidyOptionSets.h"
 #include "validation/TidyReport.h"
 #include "validation/frmTidyAbout.h"
+#include "validation/frmTidyConfig.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QTreeWidget>
@@ -57,7 +59,9 @@ frmTidyValidate::frmTidyValidate(QWidget* parent)
     // The engine first: the options are put into it while the window loads.
     m_engine = std::make_unique<TidyObject>();
     TidyValidator = m_engine.get();
-    applyDefaultOptionSet(m_engine->Options());
+    // Hidden until asked for; its load applies the last used option set and
+    // the configuration-file mode to the engine.
+    preferences = new frmTidyConfig(this);
 
     buildControls();
     setResultsState(false);
@@ -68,8 +72,19 @@ frmTidyValidate::~frmTidyValidate()
 {
     if (isRunning())
         m_runner->cancel();
+    unloadPreferences();
     if (TidyValidator == m_engine.get())
         TidyValidator = nullptr;
+}
+
+void frmTidyValidate::unloadPreferences()
+{
+    if (!preferences)
+        return;
+    preferences->unload();
+    // Later, not now: whoever is closing windows may still hold it in a list of windows.
+    preferences->hide();
+    preferences->deleteLater();
 }
 
 void frmTidyValidate::buildControls()
@@ -126,9 +141,7 @@ void frmTidyValidate::buildControls()
     }
 
     connect(cmdValidate, &QPushButton::clicked, this, &frmTidyValidate::cmdValidate_Click);
-    // The preferences window comes with the option sets; until then the
-    // program's default set is in force.
-    connect(cmdConfig, &QPushButton::clicked, this, [] {});
+    connect(cmdConfig, &QPushButton::clicked, this, &frmTidyValidate::cmdConfig_Click);
     connect(cmdAboutTidy, &QPushButton::clicked, this, [this] {
         frmTidyAbout about(this);
         about.exec();
@@ -161,6 +174,15 @@ void frmTidyValidate::cmdValidate_Click()
         return;
     }
     valstring = box->Text();
+    if (preferences && preferences->chkConfig->isChecked() && preferences->txtFilePath->text().isEmpty()) {
+        Dialogs::MsgBox(QStringLiteral("A Configuration File must be identified") + kCrLf
+                + QStringLiteral("in the Preference Panel before this") + kCrLf
+                + QStringLiteral("file can be validated!"),
+            Dialogs::Buttons::OK, Dialogs::Icon::Exclamation, QString(), 0, this);
+        preferences->show();
+        preferences->raise();
+        return;
+    }
     m_runBox = box;
     m_runSlot = ActiveDocument;
     if (!m_runner)
@@ -231,9 +253,8 @@ void frmTidyValidate::runEnded(TidyWorker::End end, const TidyRunResult& run, co
     else // said in the box, never shown as an empty corrected file
         rtfRepaired->setText(run.noOutputReason);
 
-    // "Show errors only" is the engine's show-warnings option turned round;
-    // read from the engine until the preferences window holds it.
-    const bool errorsOnly = !m_engine->Options().value(QStringLiteral("ShowWarnings")).toBool();
+    const bool errorsOnly = preferences ? preferences->chkShowWarnings->isChecked()
+                                        : !m_engine->Options().value(QStringLiteral("ShowWarnings")).toBool();
     lblErrors->setText(errorCountLabel(m_engine->TotalErrors(), errorsOnly));
     if (!errorsOnly)
         lblWarnings->setText(warningCountLabel(m_engine->TotalWarnings()));
@@ -326,30 +347,22 @@ void frmTidyValidate::saveText(
         }
         if (written)
             return;
-        const QString start = QLatin1Char('[') + path;
+        const QString text = saveFailureText(written.kind, path);
         switch (written.kind) {
         case FileErrorKind::PermissionDenied:
-            if (Dialogs::MsgBox(start + QStringLiteral("] cannot be saved, permission denied. Check that")
-                        + kCrLf + QStringLiteral("disk is not read-only, or store to another drive.") + kCrLf
-                        + kCrLf + QStringLiteral("Would you like to save the file to a different location?"),
+            if (Dialogs::MsgBox(text + kCrLf + kCrLf
+                        + QStringLiteral("Would you like to save the file to a different location?"),
                     Dialogs::Buttons::YesNoCancel, Dialogs::Icon::Exclamation, kSaveErrorTitle, 0, this)
                 == Dialogs::Answer::Yes)
                 continue;
             return;
         case FileErrorKind::DiskNotReady:
-            Dialogs::MsgBox(start + QStringLiteral("] cannot be saved! Disk is not ready,") + kCrLf
-                    + QStringLiteral("or is missing from the specified drive!"),
-                Dialogs::Buttons::OK, Dialogs::Icon::Exclamation, kSaveErrorTitle, 0, this);
+            Dialogs::MsgBox(text, Dialogs::Buttons::OK, Dialogs::Icon::Exclamation, kSaveErrorTitle, 0, this);
             return;
         case FileErrorKind::ReadOnly:
-            Dialogs::MsgBox(start + QStringLiteral("] cannot be saved! Check file properties for") + kCrLf
-                    + QStringLiteral("read only status or save the file with a different name."),
-                Dialogs::Buttons::OKCancel, Dialogs::Icon::Exclamation, kSaveErrorTitle, 0, this);
-            return;
         case FileErrorKind::PathNotFound:
-            Dialogs::MsgBox(start + QStringLiteral("] cannot be saved! File path has been renamed,") + kCrLf
-                    + QStringLiteral("moved or deleted."),
-                Dialogs::Buttons::OKCancel, Dialogs::Icon::Exclamation, kSaveErrorTitle, 0, this);
+            Dialogs::MsgBox(
+                text, Dialogs::Buttons::OKCancel, Dialogs::Icon::Exclamation, kSaveErrorTitle, 0, this);
             return;
         default:
             return;
@@ -379,6 +392,16 @@ void frmTidyValidate::cmdSaveErrorFile_Click()
         errorLogText(m_engine->errors(), m_engine->warnings()), "utf8");
 }
 
+void frmTidyValidate::cmdConfig_Click()
+{
+    if (!preferences)
+        return;
+    // Shown modeless by a refused run, it comes back modal.
+    if (preferences->isVisible())
+        preferences->hide();
+    preferences->exec();
+}
+
 void frmTidyValidate::cmdCancel_Click()
 {
     // During a run Cancel stops the run and the window stays.
@@ -405,6 +428,7 @@ void frmTidyValidate::closeEvent(QCloseEvent* event)
         storeWindowPlace(this);
         if (TidyValidator == m_engine.get())
             TidyValidator = nullptr;
+        unloadPreferences();
     }
     event->accept();
 }

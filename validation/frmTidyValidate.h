@@ -26,6 +26,7 @@ class QLabel;
 class QPushButton;
 class QTreeWidget;
 class RichTextBox;
+class frmTidyConfig;
 
 class frmTidyValidate : public QDialog {
     Q_OBJECT
@@ -49,6 +50,8 @@ public:
     QPushButton* cmdSaveErrorFile = nullptr;
     QPushButton* cmdSaveAs = nullptr;
     QPushButton* cmdreplaceToEdit = nullptr;
+    // The preferences, loaded hidden with the window and unloaded with it.
+    QPointer<frmTidyConfig> preferences;
 
     // The text handed to the engine by the last run.
     QString valstring;
@@ -60,6 +63,8 @@ public:
     void cmdSaveErrorFile_Click();
     void cmdCancel_Click();
     void ColorValidatedText();
+    // "Preferences...": the preferences shown modal over this window.
+    void cmdConfig_Click();
     // A run is under way: Validate is disabled and Cancel stops the run.
     bool isRunning() const { return m_runner && m_runner->isRunning(); }
 
@@ -70,6 +75,7 @@ protected:
 private:
     void buildControls();
     void setResultsState(bool results);
+    void unloadPreferences();
     void runEnded(TidyWorker::End end, const TidyRunResult& run, const QString& why);
     void showRunning(bool running);
     void saveText(const QString& filter, const QString& defaultName, const QString& content,

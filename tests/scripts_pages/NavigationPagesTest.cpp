@@ -1,6 +1,7 @@
 #include "scripts/NavigationPages.h"
 
-#include <QFile>
+#include "GoldenPages.h"
+
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -8,30 +9,6 @@ namespace {
 
 const CaseSettings kAsWritten { true, true };
 const CaseSettings kLowerElementsUpperAttributes { false, false };
-
-QString golden(const QString& name)
-{
-    QFile file(QStringLiteral(QUORVEL_SCRIPT_GOLDEN_DIR "/") + name);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ADD_FAILURE() << "cannot read golden page " << name.toStdString();
-        return QString();
-    }
-    return QString::fromUtf8(file.readAll());
-}
-
-// Shows where two pages first differ, with CR and LF made visible.
-std::string firstDifference(const QString& expected, const QString& actual)
-{
-    qsizetype i = 0;
-    while (i < expected.size() && i < actual.size() && expected[i] == actual[i])
-        ++i;
-    auto around = [i](const QString& s) {
-        QString part = s.mid(qMax<qsizetype>(0, i - 30), 60);
-        part.replace("\r", "\\r").replace("\n", "\\n").replace("\t", "\\t");
-        return part.toStdString();
-    };
-    return "at " + std::to_string(i) + "\n expected: " + around(expected) + "\n actual:   " + around(actual);
-}
 
 BrowserCheckOptions filledBrowserCheck()
 {

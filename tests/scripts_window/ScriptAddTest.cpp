@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -144,17 +146,145 @@ TEST_F(ScriptAdd, EachNavigationTabWritesItsPageInTheMenuCase)
     }
 }
 
-TEST_F(ScriptAdd, TabsWithoutABuilderYetWriteNothing)
+TEST_F(ScriptAdd, EachEffectTabWritesItsPageIntoANewModifiedDocument)
 {
-    fillActive("taken");
-    const int count = documentCount();
-    QPointer<frmScript> w = openModeless();
-    w->TabStrip->setSelectedItem(4);
-    w->cmdAdd->click();
-    EXPECT_EQ(documentCount(), count);
-    EXPECT_EQ(active()->Text(), "taken");
-    EXPECT_TRUE(w);
-    EXPECT_TRUE(w->isVisible());
+    ElementsUpper = false;
+    AttributesLower = false;
+    const CaseSettings cases { false, false };
+    const struct {
+        int tab;
+        std::function<void(frmScript&)> fill;
+        std::function<QString()> expected;
+    } rows[] = {
+        { 4, [](frmScript& w) { w.Option1[5]->click(); },
+            [&] { return datePage({ DateFormat::MonthDateYear }, cases); } },
+        { 5, [](frmScript& w) { w.txtAudio->setText("song.mid"); },
+            [&] { return audioPlayPage({ "song.mid" }, cases); } },
+        { 6,
+            [](frmScript& w) {
+                w.txtScroller[0]->clear();
+                w.txtScroller[2]->setText("third");
+                w.cboScrollerPause->setEditText(" 0250");
+                w.cboScrollerDelay->setEditText("20");
+            },
+            [&] {
+                TextScrollerOptions o;
+                o.lines = { "", "", "third" };
+                o.pause = "250";
+                o.delay = "20";
+                return *textScrollerPage(o, cases).page;
+            } },
+        { 8, [](frmScript&) {}, [&] { return timePage(cases); } },
+        { 9,
+            [](frmScript& w) {
+                w.chkTimeUsed->click();
+                w.txtDateRev[2]->setText("by hand");
+            },
+            [&] {
+                return revisedDatePage({ false, "", "Last revised on", "by hand" }, cases);
+            } },
+        { 10,
+            [](frmScript& w) {
+                w.cmdAll->click();
+                w.chkSearch[4]->click();
+                w.optSearchFrame->click();
+            },
+            [&] {
+                SearchOptions o;
+                o.services.fill(true);
+                o.services[4] = false;
+                o.inFrame = true;
+                return searchPage(o, cases);
+            } },
+        { 11,
+            [](frmScript& w) {
+                w.Slider1->setValue(19);
+                w.txtAutoScroll->setText("0.5");
+            },
+            [&] {
+                return *autoScrollPage({ 19, "0.5" }, cases).page;
+            } },
+        { 12,
+            [](frmScript& w) {
+                w.txtStatus[3]->setText("fourth");
+                w.optStatusFlash->click();
+                w.cboStatusPause->setEditText("750");
+            },
+            [&] {
+                StatusBarOptions o;
+                o.flash = true;
+                o.lines[3] = "fourth";
+                o.flashDelay = "750";
+                return statusBarPage(o, cases);
+            } },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.tab);
+        fillActive("taken");
+        const int mine = ActiveDocument;
+        QPointer<frmScript> w = openModeless();
+        ASSERT_TRUE(w);
+        w->TabStrip->setSelectedItem(row.tab);
+        row.fill(*w);
+        const QString expected = row.expected();
+        EXPECT_TRUE(expected.startsWith("<html>\r\n"));
+        w->cmdAdd->click();
+        EXPECT_NE(ActiveDocument, mine);
+        EXPECT_EQ(active()->Text(), expected);
+        EXPECT_TRUE(isDocumentModified(ActiveDocument));
+        EXPECT_EQ(EditorForm->tabCaption[ActiveDocument]->Tag(), "Untitled");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w.isNull(); }));
+    }
+}
+
+TEST_F(ScriptAdd, ANumberBoxWithoutANumberIsNamedAndNothingIsWritten)
+{
+    const struct {
+        int tab;
+        std::function<QWidget*(frmScript&)> fill; // gives the box that is refused
+        const char* message;
+    } rows[] = {
+        { 6,
+            [](frmScript& w) -> QWidget* {
+                w.cboScrollerPause->setEditText("40000");
+                return w.cboScrollerPause;
+            },
+            "\"Pause between lines\"" },
+        { 6,
+            [](frmScript& w) -> QWidget* {
+                w.cboScrollerPause->setEditText("abc");
+                return w.cboScrollerPause;
+            },
+            "\"Pause between lines\"" },
+        { 11,
+            [](frmScript& w) -> QWidget* {
+                w.txtAutoScroll->setText("soon");
+                return w.txtAutoScroll;
+            },
+            "\"Seconds to pause before Auto Scroll activates\"" },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.message);
+        fillActive("taken");
+        const int mine = ActiveDocument;
+        const int count = documentCount();
+        QPointer<frmScript> w = openModeless();
+        ASSERT_TRUE(w);
+        w->TabStrip->setSelectedItem(row.tab);
+        QWidget* box = row.fill(*w);
+        ScriptedDialogs dialogs;
+        dialogs.answerMessageContaining(Dialogs::Answer::OK, row.message);
+        w->cmdAdd->click();
+        EXPECT_EQ(dialogs.pendingAnswers(), 0);
+        EXPECT_EQ(documentCount(), count);
+        EXPECT_EQ(ActiveDocument, mine);
+        EXPECT_EQ(active()->Text(), "taken");
+        ASSERT_TRUE(w);
+        EXPECT_TRUE(w->isVisible());
+        // Back in the box, to put it right.
+        EXPECT_TRUE(box == w->focusWidget() || box->isAncestorOf(w->focusWidget()));
+        delete w.data();
+    }
 }
 
 TEST_F(ScriptAdd, AtTheDocumentLimitNothingIsWrittenOverTheActiveSelection)

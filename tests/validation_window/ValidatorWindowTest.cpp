@@ -9,14 +9,17 @@
 #include "testkit/EditorFixture.h"
 #include "testkit/EditorTestWindow.h"
 #include "validation/Register.h"
+#include "validation/frmTidyConfig.h"
 #include "validation/frmTidyValidate.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -175,7 +178,9 @@ TEST_F(ValidatorWindow, ErrorsAreListedFirstThenWarningsEachInTheEnginesOrder)
 
 TEST_F(ValidatorWindow, ErrorsOnlyNotesSuppressedWarningsAndLeavesTheWarningsLabel)
 {
-    ASSERT_TRUE(TidyValidator->Options().set("ShowWarnings", false).ok);
+    m_window->preferences->tbsOptions->setCurrentIndex(5);
+    m_window->preferences->chkShowWarnings->click();
+    ASSERT_FALSE(TidyValidator->Options().value("ShowWarnings").toBool());
     m_box->setText(kErrorPage);
     validate();
     EXPECT_TEXT(
