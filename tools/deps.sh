@@ -13,6 +13,7 @@ packages=(
   clang libclang-rt-14-dev
   python3 python3-pyftpdlib curl
   xvfb xauth
+  poppler-utils fonts-dejavu-core
 )
 
 missing=()
