@@ -10,9 +10,11 @@ packages=(
   libtidy-dev tidy
   libhunspell-dev hunspell-en-us
   libgtest-dev clang-format-14
+  clang libclang-rt-14-dev
   python3 python3-pyftpdlib curl
   qtkeychain-qt6-dev gnome-keyring dbus-bin
   xvfb xauth
+  poppler-utils fonts-dejavu-core
 )
 
 missing=()
