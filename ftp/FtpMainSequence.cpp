@@ -380,12 +380,6 @@ void frmFtpMain::ChangeRemoteDir()
     RemoteTargetName = Ftp1->RemoteDirectory();
 }
 
-void frmFtpMain::ListView1_Click(int row)
-{
-    if (row >= 0 && row < ListView1->count())
-        RemoteTargetName = ListView1->entry(row).name.trimmed();
-}
-
 void frmFtpMain::ListView1_DblClick()
 {
     const int row = ListView1->currentRow();
@@ -482,10 +476,3 @@ void frmFtpMain::fitRemotePath()
         lblCurDirectory->adjustSize();
     }
 }
-
-// ---------------------------------------------------------------------------
-// Transfer steps: a run is started by the file actions and goes on from here.
-
-void frmFtpMain::GetFiles() { }
-
-void frmFtpMain::PutFiles() { }

@@ -112,6 +112,7 @@ frmFtpMain::frmFtpMain(QWidget*)
     Timer1 = new QTimer(this);
     Timer1->setInterval(2000);
     buildControls();
+    buildPopUp();
     connectControls();
     load();
 }
@@ -294,7 +295,14 @@ void frmFtpMain::connectControls()
     connect(Ftp1, &ftp::FtpClient::ProtocolLine, this, &frmFtpMain::Ftp1_ProtocolLine);
     connect(Ftp1, &ftp::FtpClient::ListingReady, this, &frmFtpMain::Ftp1_ListingReady);
     connect(Timer1, &QTimer::timeout, this, &frmFtpMain::Timer1_Timer);
+    connect(Ftp1, &ftp::FtpClient::TransferProgress, this, &frmFtpMain::Ftp1_TransferProgress);
+    const std::pair<QAbstractButton*, int> actions[] = { { cmdMakeDir, 1 }, { cmdRemoveDir, 2 },
+        { cmdRename, 3 }, { cmdDelete, 4 }, { cmdUpload, 6 }, { cmdDnload, 7 } };
+    for (const auto& [button, index] : actions)
+        connect(
+            button, &QAbstractButton::clicked, this, [this, index = index] { mnuPopUpItem_Click(index); });
     connect(ListView1, &RemoteListView::entryClicked, this, &frmFtpMain::ListView1_Click);
+    connectPanes();
     connect(ListView1, &RemoteListView::entryDoubleClicked, this, [this] { ListView1_DblClick(); });
     connect(imgSplitter, &SplitterGrip::pressed, this, &frmFtpMain::splitterPressed);
     connect(imgSplitter, &SplitterGrip::moved, this, &frmFtpMain::splitterMoved);

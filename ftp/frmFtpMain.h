@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <functional>
 
 class BusyAnimation;
@@ -29,6 +30,8 @@ class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
+class QAction;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 class QTimer;
@@ -121,6 +124,16 @@ public:
     QString ShownRemotePath;
     qint16 QueueIndex = 0;
     bool SplitterDragging = false;
+    // The files of the run under way: full local paths and sizes for uploads,
+    // remote names and sizes for downloads and deletions.
+    struct QueuedFile {
+        QString name;
+        qint64 size = 0;
+    };
+    QList<QueuedFile> UploadQueue;
+    QList<QueuedFile> RemoteQueue;
+    qint64 ExpectedSize = 0;
+    QString ProgressPrefix;
 
     // The Host Setup dialog holding the current profile, created (hidden, its
     // load run) when there is none.
@@ -162,9 +175,39 @@ public:
     void populateFromLines(const QStringList& lines);
     // Every column as wide as the wider of its header and its widest entry.
     void AutoSizeRemoteColumns();
-    // The next download and upload steps of a transfer run.
+    // The transfer runs: queued from the selections, then one file per step,
+    // each next step started by the completion of the one before.
+    void startUpload();
+    void startDownload();
+    void QueueLocalFiles();
+    void QueueRemoteFiles();
     void GetFiles();
     void PutFiles();
+    void DelRemoteFiles();
+    void Ftp1_TransferProgress(qint64 bytes);
+    // The end-of-run sound cboSound names.
+    void giveSound();
+
+    // ---- file actions ----
+    // Runs action `index` (1 MkDir, 2 RmDir, 3 Rename, 4 Delete, 6 Upload,
+    // 7 Download, 9 Set as startup folder, 11 CHMOD) on the active side.
+    void mnuPopUpItem_Click(int index);
+    // The pane events that choose the active side and enable the buttons.
+    void dirLocal_Click();
+    void dirLocal_GotFocus();
+    void dirLocal_MouseDown(Qt::MouseButton button);
+    void filLocal_Click();
+    void filLocal_GotFocus();
+    void filLocal_MouseDown(Qt::MouseButton button);
+    void ListView1_MouseDown(Qt::MouseButton button);
+    // The pop-up menu; items 1 to 11 by action number (5, 8 and 10 separators).
+    QMenu* mnuPopUp = nullptr;
+    std::array<QAction*, 12> mnuPopUpItem {};
+    QString LocalFolderPath;
+    // The remote entry the remote actions act on, and the attributes handed
+    // to the permissions dialog.
+    QString SelectedEntryName;
+    QString ChmodAttributes;
     // Shows the remote folder in the path label, shortened from the left to fit.
     void showRemotePath(const QString& path);
     void fitRemotePath();
@@ -187,16 +230,34 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
     void connectControls();
+    void buildPopUp();
+    void connectPanes();
+    void showLocalArrow();
+    void clearProgress();
+    void refreshEditorFolders();
+    void refreshEditorFiles();
+    // Local actions by the active side.
+    void localMakeDir();
+    void localRemoveDir();
+    void localRename(bool folder);
+    void localDelete();
+    void remoteMakeDir();
+    void remoteRemoveDir();
+    void remoteRename();
+    void setStartupFolder();
+    void chmod();
     void load();
     void storeSettings();
     void disconnectedState();
     void fullReset();
     void lostConnection();
     void enablePanes();
+    void disableForTransfer();
     void warn(const QString& text);
     void moveLocalTo(const QString& folder);
     void splitterPressed();
