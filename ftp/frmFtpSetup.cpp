@@ -4,6 +4,7 @@
 #include "core/Settings.h"
 #include "core/WindowRegistry.h"
 #include "ftp/HostProfiles.h"
+#include "ftp/frmFtpFirewall.h"
 #include "ftp/frmFtpMain.h"
 #include "kit/Controls.h"
 #include "kit/FormNames.h"
@@ -333,6 +334,8 @@ void frmFtpSetup::reject()
 // OK and Cancel unload the dialog, shown or hidden.
 void frmFtpSetup::end()
 {
+    if (WindowRegistry::isLoaded(Forms::frmFtpFirewall))
+        WindowRegistry::unload(Forms::frmFtpFirewall);
     if (m_ftp) {
         m_ftp->cmdSetup->setEnabled(true);
         m_ftp->setupEnded(this);
@@ -710,5 +713,25 @@ void frmFtpSetup::cmdSelect_Click()
 
 void frmFtpSetup::cmdAdvanced_Click()
 {
-    WindowRegistry::open(Forms::frmFtpFirewall, WindowRegistry::ShowMode::Modal);
+    QPointer<frmFtpSetup> self = this;
+    // Kept loaded between openings: a second opening shows the same one modally again.
+    if (auto* kept = qobject_cast<frmFtpFirewall*>(WindowRegistry::find(Forms::frmFtpFirewall)))
+        kept->exec();
+    else
+        WindowRegistry::open(Forms::frmFtpFirewall, WindowRegistry::ShowMode::Modal);
+    auto* dialog = qobject_cast<frmFtpFirewall*>(WindowRegistry::find(Forms::frmFtpFirewall));
+    if (!self || !dialog || !m_ftp)
+        return;
+    ftp::FtpClient* client = m_ftp->Ftp1;
+    client->setFirewallHost(dialog->Text1->text());
+    // A port that is no port at all leaves the client's as it was.
+    if (const std::optional<quint16> port = dialog->chosenPort())
+        client->setFirewallPort(qint16(*port));
+    client->setFirewallUser(dialog->Text3->text());
+    client->setFirewallPassword(dialog->Text4->text());
+    if (const std::optional<int> type = dialog->chosenType())
+        client->setFirewallType(*type);
+    setFirewallValues(dialog->values());
+    if (client->FirewallType() == 0)
+        optFirewall[0]->setChecked(true);
 }

@@ -78,7 +78,6 @@ const QStringList& notBuiltYet()
         frmBrowse,
         frmFtpAttr,
         frmFtpCommands,
-        frmFtpFirewall,
         frmFtpInput,
         frmFtpRename,
         frmGroup,
