@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -79,8 +80,10 @@ void frmFtpMain::connectPanes()
     connect(dirLocal, &QListWidget::itemClicked, this, [this] { dirLocal_Click(); });
     connect(filLocal, &QListWidget::itemClicked, this, [this] { filLocal_Click(); });
     connect(dirLocal, &DirListBox::Change, this, [this] { LocalFolderPath = dirLocal->Path(); });
-    connect(ListView1, &RemoteListView::pressed, this,
-        [this](Qt::MouseButton button, int) { ListView1_MouseDown(button); });
+    // After the list has handled the press, so that the entry pressed is the selected one.
+    connect(ListView1, &RemoteListView::pressed, this, [this](Qt::MouseButton button, int) {
+        QTimer::singleShot(0, this, [this, button] { ListView1_MouseDown(button); });
+    });
     dirLocal->installEventFilter(this);
     filLocal->installEventFilter(this);
     dirLocal->viewport()->installEventFilter(this);
