@@ -2,6 +2,7 @@
 
 #include "core/WindowRegistry.h"
 #include "editor/EditorWindow.h"
+#include "ftp/FtpDialogs.h"
 #include "ftp/frmFtpFirewall.h"
 #include "ftp/frmFtpMain.h"
 #include "kit/FormNames.h"
@@ -14,6 +15,10 @@ void registerFtpWindows()
     registerWindow<frmFtpMain>(Forms::frmFtpMain, WindowShape::SingleUnowned);
     // Kept loaded, hidden, until Host Setup or the FTP window ends.
     registerWindow<frmFtpFirewall>(Forms::frmFtpFirewall, WindowShape::Single);
+    // Built afresh at each opening; they hand back through the FTP window.
+    registerWindow<frmFtpAttr>(Forms::frmFtpAttr, WindowShape::ModalFresh);
+    registerWindow<frmFtpCommands>(Forms::frmFtpCommands, WindowShape::ModalFresh);
+    registerWindow<frmFtpRename>(Forms::frmFtpRename, WindowShape::ModalFresh);
     // Tools > "FTP" (Ctrl+F11).
     EditorWindow::setMenuHandler(QStringLiteral("mnuToolsItem"), 18,
         [] { WindowRegistry::open(Forms::frmFtpMain, WindowRegistry::ShowMode::Modeless); });

@@ -76,10 +76,7 @@ const QStringList& notBuiltYet()
     static const QStringList names = {
         frmAbout,
         frmBrowse,
-        frmFtpAttr,
-        frmFtpCommands,
         frmFtpInput,
-        frmFtpRename,
         frmGroup,
         frmRename,
         frmSettings,
