@@ -19,6 +19,8 @@ struct CoreHooks {
 
     // ---- running ----
     std::function<void(const QString& target)> StartBrowser;
+    // A picture double-clicked in the file pane, handed to the quick image dialog.
+    std::function<void(const QString& path)> ShowPictureInQuickImage;
 };
 
 CoreHooks& coreHooks();
