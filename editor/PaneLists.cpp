@@ -276,7 +276,12 @@ void FileListBox::show(const QStringList& names)
         if (row >= 0)
             setCurrentRow(row);
     }
-    verticalScrollBar()->setValue(scroll);
+    if (scroll > 0) {
+        // The new rows are laid out later unless asked now, and until then the
+        // bar has no range to keep the place in.
+        doItemsLayout();
+        verticalScrollBar()->setValue(scroll);
+    }
     setUpdatesEnabled(true);
 }
 
