@@ -19,7 +19,7 @@ frmFtpInput::frmFtpInput(QWidget* owner)
 {
     setObjectName(Forms::frmFtpInput);
     setWindowTitle(QStringLiteral("Directory Input"));
-    setWindowFlags(Qt::Dialog | Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
         | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(tw::px(kWidth), tw::px(kHeight));
 

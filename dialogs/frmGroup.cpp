@@ -33,8 +33,8 @@ frmGroup::frmGroup(QWidget* owner)
     : QDialog(owner)
 {
     setObjectName(Forms::frmGroup);
-    setWindowFlags(
-        Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+        | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(tw::px(kWidth), tw::px(kHeight));
     buildControls();
 

@@ -18,7 +18,7 @@ frmRename::frmRename(QWidget* owner)
 {
     setObjectName(Forms::frmRename);
     setWindowTitle(QStringLiteral("Rename"));
-    setWindowFlags(Qt::Dialog | Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
         | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(tw::px(kWidth), tw::px(kHeight));
 

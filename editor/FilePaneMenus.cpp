@@ -159,6 +159,7 @@ void connectMenus(EditorWindow& w)
         window->PaneFolder = window->dirList->Path();
         RenameOldName = folder;
         HighlightedFolder = folder;
+        focusEditor(*window);
     });
     QObject::connect(w.filList, &FileListBox::Click, &w, [window](const QString& name) {
         focusEditor(*window);
