@@ -19,7 +19,7 @@ struct CoreHooks {
 
     // ---- running ----
     std::function<void(const QString& target)> StartBrowser;
-    // A picture double-clicked in the file pane, handed to the quick image dialog.
+    // A picture file of the file pane (gif, jpg, jpeg, png) opens in the quick image dialog.
     std::function<void(const QString& path)> ShowPictureInQuickImage;
 };
 

@@ -11,6 +11,9 @@
 #include "editor/TagSettingsMenu.h"
 #include "editor/TagsMenu.h"
 #include "editor/ToolsMenu.h"
+#include "editor/frmUserDef.h"
+#include "kit/FormNames.h"
+#include "kit/WindowOpener.h"
 
 void registerEditor()
 {
@@ -22,6 +25,7 @@ void registerEditor()
     OptionsMenu::registerHandlers();
     FilePane::registerMenuHandlers();
     FileGroups::registerHooks();
+    registerWindow<frmUserDef>(Forms::frmUserDef, WindowShape::ModalFresh);
     EditorWindow::setMenuHandler(QStringLiteral("mnuViewItem"), 7, [] { NextDocument(); });
     EditorWindow::setMenuHandler(QStringLiteral("mnuViewItem"), 8, [] { PreviousDocument(); });
 }

@@ -73,27 +73,14 @@ const QStringList& notBuiltYet()
 {
     static const QStringList names = {
         frmAbout,
-        frmAnchor,
         frmBrowse,
-        frmComment,
-        frmDateTime,
-        frmEmail,
-        frmFont,
-        frmFontList,
-        frmForms,
         frmFtpAttr,
         frmFtpCommands,
         frmFtpFirewall,
         frmFtpMain,
         frmFtpRename,
         frmFtpSetup,
-        frmHR,
-        frmQImage,
         frmSettings,
-        frmStyClass,
-        frmStyles,
-        frmStyLink,
-        frmUserDef,
     };
     return names;
 }
