@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 using Dialogs::Answer;
@@ -195,7 +196,15 @@ TEST_F(FileGroupsTest, OpeningAGroupOpensItsFilesInOrderAndDeleteAsksFirst)
     seed("zz", { a });
     FileGroups::reloadGroupList(*window);
     dialogs.answerMessage(Answer::OK, openFailureMessage(at("gone.htm")));
+    // A second double click that arrives while the group opens is ignored
+    // (it would ask about every file already open).
+    bool clickedAgain = false;
+    QTimer::singleShot(0, [&] {
+        clickedAgain = true;
+        doubleClick(window->lstGroup, QStringLiteral("site"));
+    });
     doubleClick(window->lstGroup, QStringLiteral("site"));
+    EXPECT_TRUE(clickedAgain);
     QStringList opened;
     for (int slot = 1; slot < kMaxTabBoxes; ++slot)
         if (DocumentSlot(slot).exists())
@@ -214,4 +223,40 @@ TEST_F(FileGroupsTest, OpeningAGroupOpensItsFilesInOrderAndDeleteAsksFirst)
     EXPECT_EQ(stored(kIndexSection), (SettingPairs { { "zz", "-1" } }));
     EXPECT_EQ(stored("site"), SettingPairs());
     EXPECT_EQ(stored("zz"), (SettingPairs { { a, "0" } }));
+}
+
+TEST_F(FileGroupsTest, AVeryLongPathCanBeScrolledIntoView)
+{
+    const QString longPath = QStringLiteral("/srv/") + QString(40, QLatin1Char('d')) + QStringLiteral("/")
+        + QString(200, QLatin1Char('n')) + QStringLiteral(".htm");
+    seed("long", { longPath });
+    FileGroups::reloadGroupList(*window);
+    inGroupWindow(window->cmdEdit, [&](frmGroup* g) {
+        QApplication::processEvents();
+        const int width = g->lstGroupFiles->fontMetrics().horizontalAdvance(longPath);
+        EXPECT_EQ(g->lstGroupFiles->property("horizontalExtent").toInt(), width + 3);
+        QScrollBar* bar = g->lstGroupFiles->horizontalScrollBar();
+        EXPECT_GT(bar->maximum(), 0);
+        EXPECT_EQ(bar->maximum() + g->lstGroupFiles->viewport()->width(), width + 3);
+    });
+}
+
+TEST_F(FileGroupsTest, NamesAndPathsWithStoreCharactersComeBackAsWritten)
+{
+    const QStringList names = { "my pages", "a=b", "[section]", "x;y", "caf\u00e9 \u00fcber" };
+    const QStringList files = { at("with blank.htm"), at("eq=ual.htm"), at("[br].htm"), at("semi;colon.htm"),
+        at("\u00fcmlaut.htm") };
+    for (const QString& name : names)
+        ASSERT_TRUE(FileGroups::saveGroup(name, files, false));
+    FileGroups::reloadGroupList(*window);
+    QStringList sorted = names;
+    sorted.sort(Qt::CaseInsensitive);
+    EXPECT_EQ(entries(window->lstGroup), sorted);
+    QStringList queued = files;
+    queued.sort(Qt::CaseInsensitive);
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        click(window->lstGroup, name);
+        EXPECT_EQ(openQueue(), queued);
+    }
 }

@@ -193,16 +193,17 @@ TEST_F(FilePaneTest, EveryWayOutOfTheRenameBoxButOKRenamesNothingAlsoAfterAnEarl
         { "b.htm", "../b.htm", Leave::OK, { "b.htm", "x.htm" } },
         // An earlier Cancel does not stop the next OK.
         { "b.htm", "z.htm", Leave::Enter, { "x.htm", "z.htm" } },
+        { "z.htm", "\u00e9 b=1;[c].htm", Leave::OK, { "x.htm", "\u00e9 b=1;[c].htm" } },
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(s.typed);
         click(window->filList, QLatin1String(s.file));
         EXPECT_TRUE(whileModal(
             Forms::frmRename, [&] { window->mnufilListItem_Click(2); },
-            [&](QWidget* modal) { answerRename(modal, QLatin1String(s.typed), s.how); }));
+            [&](QWidget* modal) { answerRename(modal, QString::fromUtf8(s.typed), s.how); }));
         EXPECT_EQ(listed(), s.after);
     }
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList { "x.htm", "z.htm" }));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList { "x.htm", "\u00e9 b=1;[c].htm" }));
 }
 
 TEST_F(FilePaneTest, FolderMenuCreatesAndRenamesSubFolders)
