@@ -300,6 +300,8 @@ void folderChanged(EditorWindow& w)
     const QString folder = w.dirList->Path();
     w.filList->setPath(folder);
     w.PaneFolder = folder;
+    // A folder reached through its ancestors may lie on another mount.
+    w.drvList->setDrive(folder);
     w.PaneDrive = w.drvList->Drive();
     w.drvList->rememberFolder(w.PaneDrive, folder);
     QDir::setCurrent(folder);
