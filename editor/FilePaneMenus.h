@@ -36,7 +36,7 @@ bool isPlainEntryName(const QString& name);
 enum RecycleResult { RecycleDone = 0, RecycleFailed = 1, RecycleDeclined = 2 };
 // Moves the files to the desktop trash after asking (Yes/No, No the default).
 // A file that cannot go to the trash is never deleted: it stays, the user is
-// told which, and the rest stay as well.
+// told which, and the files after it are left alone.
 int RecycleFiles(const QStringList& paths);
 
 // Gives the list a horizontal range as wide as its widest entry plus 3
