@@ -4,7 +4,9 @@
 #include "editor/DocumentTabs.h"
 #include "editor/EditMenu.h"
 #include "editor/EditorWindow.h"
+#include "editor/FileGroups.h"
 #include "editor/FileMenu.h"
+#include "editor/FilePaneMenus.h"
 #include "editor/OptionsMenu.h"
 #include "editor/TagSettingsMenu.h"
 #include "editor/TagsMenu.h"
@@ -21,6 +23,8 @@ void registerEditor()
     registerTagSettings();
     ToolsMenu::registerHandlers();
     OptionsMenu::registerHandlers();
+    FilePane::registerMenuHandlers();
+    FileGroups::registerHooks();
     registerWindow<frmUserDef>(Forms::frmUserDef, WindowShape::ModalFresh);
     EditorWindow::setMenuHandler(QStringLiteral("mnuViewItem"), 7, [] { NextDocument(); });
     EditorWindow::setMenuHandler(QStringLiteral("mnuViewItem"), 8, [] { PreviousDocument(); });

@@ -79,10 +79,7 @@ const QStringList& notBuiltYet()
         frmFtpAttr,
         frmFtpCommands,
         frmFtpFirewall,
-        frmFtpInput,
         frmFtpRename,
-        frmGroup,
-        frmRename,
         frmSettings,
     };
     return names;
