@@ -1,8 +1,8 @@
 #pragma once
 // The Options menu's own items (View 4, the file-pane toggle, is here too:
 // it lays out the same window): word wrap, the colour-coding level and the
-// editor font over every open document. The settings dialog and the
-// user-defined toolbar are wired by their windows.
+// editor font over every open document, and the settings dialog. The
+// user-defined toolbar is wired by its window.
 class EditorWindow;
 
 namespace OptionsMenu {

@@ -72,9 +72,7 @@ const QStringList& openedByCaller()
 const QStringList& notBuiltYet()
 {
     static const QStringList names = {
-        frmAbout,
         frmAnchor,
-        frmBrowse,
         frmComment,
         frmDateTime,
         frmEmail,
@@ -92,7 +90,6 @@ const QStringList& notBuiltYet()
         frmHR,
         frmQImage,
         frmRename,
-        frmSettings,
         frmStyClass,
         frmStyles,
         frmStyLink,
