@@ -130,7 +130,8 @@ bool isOpenDocumentFile(const QString& path)
     return false;
 }
 
-void removeCopy(const QString& path)
+// By value: callers pass TempPreviewFile itself, which this clears.
+void removeCopy(QString path)
 {
     if (!writtenCopies().contains(path))
         return;
