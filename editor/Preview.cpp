@@ -527,12 +527,33 @@ protected:
     }
 };
 
+// A mouse over the Edit/Browse tabs names the active file in the status line.
+class TabStripHover : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseMove)
+            ShowActiveFileStatus();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 void connectPane(frmEditor& w)
 {
-    if (w.TabStrip)
+    if (w.TabStrip) {
         QObject::connect(w.TabStrip, &TabStripControl::Click, &w, [] { TabStrip_Click(); });
+        auto* hover = new TabStripHover(w.TabStrip);
+        for (QWidget* part :
+            { static_cast<QWidget*>(w.TabStrip), static_cast<QWidget*>(w.TabStrip->tabBar()) }) {
+            part->setMouseTracking(true);
+            part->installEventFilter(hover);
+        }
+    }
     if (w.cboAddress) {
         w.cboAddress->setInsertPolicy(QComboBox::NoInsert);
         QObject::connect(w.cboAddress, &QComboBox::activated, &w, [](int) { cboAddress_Click(); });

@@ -21,6 +21,8 @@ frmEditor::frmEditor(QWidget* parent)
     pane->setObjectName(QStringLiteral("picTabContainer"));
     pane->setProperty("Index", 1);
     pane->setMouseTracking(true);
+    // In front, it covers the editing area wholly.
+    pane->setAutoFillBackground(true);
     pane->installEventFilter(this);
     picTabContainer.insert(1, pane);
 

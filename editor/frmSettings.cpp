@@ -27,8 +27,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -109,6 +112,21 @@ QString* colourGlobal(int row)
     static QString* const globals[6]
         = { &CommentColor, &AttributeColor, &TagColor, &ValueColor, &TextColor, &EditorBackColor };
     return row >= 0 && row < 6 ? globals[row] : nullptr;
+}
+
+// The colour buttons' picture: a small palette of four colours.
+QIcon paletteIcon()
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    const QColor colours[] = { QColor(0xd0, 0x20, 0x20), QColor(0x20, 0x90, 0x30), QColor(0x20, 0x40, 0xd0),
+        QColor(0xe0, 0xc0, 0x20) };
+    for (int i = 0; i < 4; ++i)
+        p.fillRect(1 + (i % 2) * 7, 1 + (i / 2) * 7, 6, 6, colours[i]);
+    p.setPen(QColor(0x40, 0x40, 0x40));
+    p.drawRect(0, 0, 14, 14);
+    return QIcon(pixmap);
 }
 
 QPointer<frmSettings>& current()
@@ -234,30 +252,30 @@ void frmSettings::buildGeneral(QFrame* page)
 void frmSettings::buildBrowser(QFrame* page)
 {
     QGroupBox* browse = placedFrame(
-        page, QStringLiteral("fraBrowse"), QStringLiteral("When Browsing Documents"), 60, 0, 5925, 1140);
+        page, QStringLiteral("fraBrowse"), QStringLiteral("When Browsing Documents"), 60, 75, 5925, 1080);
     Option1.insert(1,
         newOption(browse, QStringLiteral("Option1"), 1,
-            QStringLiteral("Automatically save changes to current document"), 180, 270, 5600));
+            QStringLiteral("Automatically save changes to current document"), 180, 225, 5600));
     Option1.insert(0,
         newOption(browse, QStringLiteral("Option1"), 0,
-            QStringLiteral("Prompt to save changes to the current document"), 180, 555, 5600));
+            QStringLiteral("Prompt to save changes to the current document"), 180, 495, 5600));
     Option1.insert(2,
         newOption(browse, QStringLiteral("Option1"), 2,
-            QStringLiteral("Browse using a temporary copy (no need to save)"), 180, 840, 5600));
+            QStringLiteral("Browse using a temporary copy (no need to save)"), 180, 765, 5600));
     Option1[2]->setChecked(true);
 
     QGroupBox* images = placedFrame(page, QStringLiteral("fraImages"),
-        QStringLiteral("Image Browse Display Location"), 60, 1170, 5925, 840);
+        QStringLiteral("Image Browse Display Location"), 60, 1200, 5925, 780);
     Option1.insert(3,
         newOption(images, QStringLiteral("Option1"), 3,
-            QStringLiteral("Images displayed as dictated by html document"), 180, 255, 5600));
+            QStringLiteral("Images displayed as dictated by html document"), 180, 225, 5600));
     Option1.insert(4,
         newOption(images, QStringLiteral("Option1"), 4,
-            QStringLiteral("Images displayed only if located in program file listing"), 180, 525, 5600));
+            QStringLiteral("Images displayed only if located in program file listing"), 180, 480, 5600));
     Option1[3]->setChecked(true);
 
     QGroupBox* path = placedFrame(
-        page, QStringLiteral("fraPath"), QStringLiteral("External Browser Path"), 60, 2040, 5925, 1275);
+        page, QStringLiteral("fraPath"), QStringLiteral("External Browser Path"), 60, 2025, 5925, 1275);
     lblInstruction = placedLabel(path, QStringLiteral("lblInstruction"),
         QStringLiteral("When viewing documents, add path to the external browser below "
                        "(i.e. /usr/bin/my-browser):"),
@@ -301,13 +319,14 @@ void frmSettings::buildColours(QFrame* page)
         txtColor.insert(row, box);
         auto* bar = named(new QToolBar(page), QStringLiteral("ToolBarColor"), row);
         bar->setMovable(false);
-        bar->setIconSize(QSize(14, 14));
-        auto* button = new QAction(QStringLiteral("..."), bar);
+        bar->setIconSize(QSize(16, 16));
+        bar->setStyleSheet(QStringLiteral("QToolBar { border: 0; padding: 0; spacing: 0; }"));
+        auto* button = new QAction(paletteIcon(), QStringLiteral("Choose"), bar);
         button->setObjectName(QString::fromLatin1(rows[row].key));
         button->setData(QString::fromLatin1(rows[row].key));
         button->setToolTip(QStringLiteral("Choose the colour"));
         bar->addAction(button);
-        placeTwips(bar, 2910, top - 15, 480, 345);
+        placeTwips(bar, 2910, top - 30, 510, 375);
         ToolBarColor.insert(row, bar);
         connect(button, &QAction::triggered, this, [this, row] { ToolBarColor_ButtonClick(row); });
     }
@@ -317,6 +336,7 @@ void frmSettings::buildColours(QFrame* page)
     placeTwips(PicContainer, 3540, 120, 2385, 2280);
     const auto sample = [this](const char* name, const char* text, int top) {
         QLabel* label = newLabel(PicContainer, QString::fromLatin1(name), QString::fromLatin1(text));
+        label->setTextFormat(Qt::PlainText);
         QFont font(QStringLiteral("Courier New"));
         font.setPointSize(9);
         label->setFont(font);
@@ -338,7 +358,7 @@ void frmSettings::buildColours(QFrame* page)
 void frmSettings::buildFormat(QFrame* page)
 {
     QGroupBox* frame
-        = placedFrame(page, QStringLiteral("fraTab"), QStringLiteral("Tab Settings"), 60, 0, 5925, 3000);
+        = placedFrame(page, QStringLiteral("fraTab"), QStringLiteral("Tab Settings"), 60, 75, 5925, 3000);
     placedLabel(frame, QStringLiteral("lblMethod"),
         QStringLiteral("Select the Tab method for indenting in the Edit window:"), 240, 330, 5500, 255);
     Option2.insert(0,
@@ -437,9 +457,7 @@ void frmSettings::load()
     const QString space = configValue(QStringLiteral("Space"));
     txtSpace->setText(space.isEmpty() ? QStringLiteral("1") : space);
 
-    for (int k = 0; k < 4; ++k)
-        Settings[k]->show();
-    Settings[0]->raise();
+    showPage(0);
 
     for (int row = 0; row < 6; ++row)
         setColour(row, VbColor::numberFromText(*colourGlobal(row)));
@@ -459,7 +477,16 @@ void frmSettings::refreshEnabling()
 
 void frmSettings::tabSettings_Click()
 {
-    if (QFrame* page = Settings[tabSettings->SelectedItem() - 1])
+    showPage(tabSettings->SelectedItem() - 1);
+}
+
+void frmSettings::showPage(int k)
+{
+    // The pages lie on top of each other; only the one in front is shown.
+    for (int i = 0; i < 4; ++i)
+        if (QFrame* page = Settings[i])
+            page->setVisible(i == k);
+    if (QFrame* page = Settings[k])
         page->raise();
 }
 

@@ -102,6 +102,7 @@ private:
     void buildFormat(QFrame* page);
     void load();
     void refreshEnabling();
+    void showPage(int k);
     void setColour(int row, int number);
     int selectedSlot() const;
     void rerenderDocuments();
