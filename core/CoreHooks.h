@@ -19,6 +19,8 @@ struct CoreHooks {
 
     // ---- running ----
     std::function<void(const QString& target)> StartBrowser;
+    // A picture file of the file pane (gif, jpg, jpeg, png) opens in the quick image dialog.
+    std::function<void(const QString& path)> ShowPictureInQuickImage;
 };
 
 CoreHooks& coreHooks();

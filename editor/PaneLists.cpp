@@ -1,5 +1,6 @@
 #include "editor/PaneLists.h"
 
+#include "core/CoreHooks.h"
 #include "core/Globals.h"
 #include "core/OpenDocument.h"
 #include "editor/EditorWindow.h"
@@ -209,8 +210,13 @@ void openChosenFile(EditorWindow& w)
     const QString path = QDir(w.filList->Path()).filePath(name);
     static const QStringList pictures = { "tif", "iff", "psd", "dcs", "eps", "pcx", "sct", "ras", "tga",
         "bmp", "dib", "gif", "jpg", "peg", "png" };
-    if (pictures.contains(path.right(3).toLower())) {
-        focusEditor(w);
+    const QString ending = path.right(3).toLower();
+    if (pictures.contains(ending)) {
+        static const QStringList forQuickImage = { "gif", "jpg", "peg", "png" };
+        if (forQuickImage.contains(ending) && coreHooks().ShowPictureInQuickImage)
+            coreHooks().ShowPictureInQuickImage(QFileInfo(path).absoluteFilePath());
+        else
+            focusEditor(w);
         return;
     }
     OpenDocumentDirect(path, path, name);

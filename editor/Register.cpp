@@ -13,6 +13,7 @@
 #include "editor/ToolsMenu.h"
 #include "editor/frmBrowse.h"
 #include "editor/frmSettings.h"
+#include "editor/frmUserDef.h"
 #include "kit/FormNames.h"
 #include "kit/WindowOpener.h"
 
@@ -24,6 +25,7 @@ void registerEditor()
     registerTagSettings();
     ToolsMenu::registerHandlers();
     OptionsMenu::registerHandlers();
+    registerWindow<frmUserDef>(Forms::frmUserDef, WindowShape::ModalFresh);
     EditorWindow::setMenuHandler(QStringLiteral("mnuViewItem"), 7, [] { NextDocument(); });
     EditorWindow::setMenuHandler(QStringLiteral("mnuViewItem"), 8, [] { PreviousDocument(); });
     Preview::registerHandlers();

@@ -72,13 +72,6 @@ const QStringList& openedByCaller()
 const QStringList& notBuiltYet()
 {
     static const QStringList names = {
-        frmAnchor,
-        frmComment,
-        frmDateTime,
-        frmEmail,
-        frmFont,
-        frmFontList,
-        frmForms,
         frmFtpAttr,
         frmFtpCommands,
         frmFtpFirewall,
@@ -87,13 +80,7 @@ const QStringList& notBuiltYet()
         frmFtpRename,
         frmFtpSetup,
         frmGroup,
-        frmHR,
-        frmQImage,
         frmRename,
-        frmStyClass,
-        frmStyles,
-        frmStyLink,
-        frmUserDef,
     };
     return names;
 }

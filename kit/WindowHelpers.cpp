@@ -8,8 +8,11 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cctype>
@@ -286,4 +289,26 @@ void rememberWindowPlace(QWidget* window, bool withSize)
         return;
     loadWindowPlace(window, withSize);
     window->installEventFilter(new PlaceKeeper(window, withSize));
+}
+
+QString multiLineText(const QPlainTextEdit* box)
+{
+    QString text;
+    // Built from the blocks: toPlainText() would turn U+00A0 into blanks.
+    for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
+        if (block != box->document()->begin())
+            text += QStringLiteral("\r\n");
+        text += block.text();
+    }
+    // Shift+Enter breaks a line inside a block.
+    text.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
+    return text;
+}
+
+void setMultiLineText(QPlainTextEdit* box, const QString& text)
+{
+    QString lines = text;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    box->setPlainText(lines);
 }

@@ -1,11 +1,11 @@
 #pragma once
 // Small pieces every tool window of the wizards, the style sheet editor, the
 // script generator, the validator and the FTP window needs alike: twips
-// places, HTML colours, the up-down arrow control, and remembering a window's
-// place. Colour numbers (platform/VbColor.h) and the lenient reading of numbers
-// (platform/VbNumbers.h) come with it. Openers are in kit/WindowOpener.h,
-// control factories and the caption font step in kit/Controls.h, form names in
-// kit/FormNames.h.
+// places, HTML colours, the up-down arrow control, remembering a window's
+// place, and the text of multi-line boxes with CR LF breaks. Colour numbers
+// (platform/VbColor.h) and the lenient reading of numbers (platform/VbNumbers.h)
+// come with it. Openers are in kit/WindowOpener.h, control factories and the
+// caption font step in kit/Controls.h, form names in kit/FormNames.h.
 #include "platform/Twips.h"
 #include "platform/VbColor.h"
 #include "platform/VbNumbers.h"
@@ -17,6 +17,7 @@
 #include <optional>
 
 class QLineEdit;
+class QPlainTextEdit;
 class QToolButton;
 struct SettingsResult;
 
@@ -130,3 +131,12 @@ SettingsResult storeWindowPlace(const QWidget* window, bool withSize = false);
 
 // Loads the place now and stores it whenever the window closes.
 void rememberWindowPlace(QWidget* window, bool withSize = false);
+
+// ---------------------------------------------------------------------------
+// Multi-line boxes. Their text reaches markup with CR LF line breaks, as the
+// editing box and the stored texts have them; the widget itself holds LF.
+
+// The box's text with every line break as CR LF; non-breaking spaces kept.
+QString multiLineText(const QPlainTextEdit* box);
+// Puts text into the box; CR LF, a lone CR or LF each give one line break.
+void setMultiLineText(QPlainTextEdit* box, const QString& text);

@@ -12,6 +12,7 @@ packages=(
   libgtest-dev clang-format-14
   python3 python3-pyftpdlib curl
   xvfb xauth
+  poppler-utils fonts-dejavu-core
 )
 
 missing=()

@@ -4,6 +4,7 @@
 #include "editor/EditorWindow.h"
 #include "kit/FormNames.h"
 #include "kit/WindowOpener.h"
+#include "wizards/frmForms.h"
 #include "wizards/frmFrame.h"
 #include "wizards/frmList.h"
 #include "wizards/frmQTable.h"
@@ -30,4 +31,13 @@ void registerWizardsWindows()
         EditorWindow::setMenuHandler(QStringLiteral("mnuToolsItem"), i.item,
             [form] { WindowRegistry::open(form, WindowRegistry::ShowMode::Modal); });
     }
+
+    // ---- form editor ----
+    // Modeless beside the main window, so the user goes on editing and
+    // switching documents while building a form; a second opening raises it.
+    // Tools > "&Form Editor" (F8); the Forms toolbar button runs that item.
+    registerWindow<frmForms>(Forms::frmForms, WindowShape::SingleModeless);
+    EditorWindow::setMenuHandler(QStringLiteral("mnuToolsItem"), 9,
+        [] { WindowRegistry::open(Forms::frmForms, WindowRegistry::ShowMode::Modeless); });
+    // ---- end of form editor ----
 }
