@@ -6,6 +6,7 @@
 #include "core/DocumentSlots.h"
 #include "core/Globals.h"
 #include "core/Settings.h"
+#include "core/Undo.h"
 #include "core/WindowRegistry.h"
 #include "editor/EditorWindow.h"
 #include "editor/PaneLists.h"
@@ -396,6 +397,56 @@ TEST_F(ExternalBrowser, TheProgramGetsOneEncodedAddressAndTheCopyGoesAfterTheDel
     EXPECT_EQ(Preview::pendingDeletions(), 1);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !QFile::exists(copy); }, 5000));
     EXPECT_TRUE(QFile::exists(page));
+}
+
+TEST_F(ExternalBrowser, ASavedFileIsShownOnlyWhenItExistsAndHoldsTheText)
+{
+    BrowserPath1 = program;
+    const QString page = docDir.filePath(QStringLiteral("page.htm"));
+    struct Case {
+        const char* what;
+        Mode mode;
+        Doc doc;
+        bool cancelSaveAs;
+        bool showsSavedFile;
+    };
+    const Case cases[] = {
+        { "prompt, untitled, not modified", Mode::Prompt, Doc::Untitled, false, false },
+        { "auto-save, untitled, Save As cancelled", Mode::AutoSave, Doc::Untitled, true, false },
+        { "auto-save, named, modified", Mode::AutoSave, Doc::NamedModified, false, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        launcher.started.clear();
+        settings()->Option1[c.mode == Mode::Prompt ? 0 : 1]->setChecked(true);
+        if (c.doc == Doc::Untitled) {
+            load(QStringLiteral("<P>new</P>"));
+            setDocumentCaption(ActiveDocument, kUntitled);
+        } else {
+            nameDocument(QStringLiteral("page.htm"), QStringLiteral("<P>old</P>"));
+            activeBox()->setSelStart(0);
+            PushUndoSnapshotBeforeChange();
+            drive->type(QStringLiteral("x"));
+            RefreshUndoEnabled();
+            ASSERT_TRUE(modified());
+            ASSERT_TRUE(undoEnabled());
+        }
+        if (c.cancelSaveAs)
+            dialogs.cancelFile();
+        Preview::browseExternally(1);
+        ASSERT_EQ(launcher.started.size(), 1);
+        const QString shown = QUrl(launcher.started[0].arguments.value(0)).toLocalFile();
+        if (c.showsSavedFile) {
+            EXPECT_EQ(shown, page);
+            EXPECT_EQ(fileBytes(page), QByteArray("x<P>old</P>"));
+            // The saved text starts a new history.
+            EXPECT_FALSE(undoEnabled());
+        } else {
+            EXPECT_EQ(shown, paneDir.filePath(kCopy));
+            EXPECT_TRUE(QFile::exists(shown));
+        }
+        Preview::deleteAllCopies();
+    }
 }
 
 TEST_F(ExternalBrowser, AProgramThatIsMissingOrCannotRunGivesTheMessageAndTheCopyGoesAtOnce)
