@@ -4,6 +4,7 @@
 #include "core/Render.h"
 #include "core/WindowRegistry.h"
 #include "dialogs/FindReplace.h"
+#include "dialogs/Help.h"
 #include "dialogs/frmExtFind.h"
 #include "dialogs/frmFind.h"
 #include "dialogs/frmFtpInput.h"
@@ -71,4 +72,5 @@ void registerDialogs()
     // Edit > "Find / Replace" (Ctrl+F) and "Advanced Find / Replace".
     EditorWindow::setMenuHandler(QStringLiteral("mnuEditItem"), 6, &openFind);
     EditorWindow::setMenuHandler(QStringLiteral("mnuEditItem"), 7, &openExtFind);
+    Help::registerHandlers();
 }

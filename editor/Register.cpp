@@ -1,5 +1,6 @@
 #include "editor/Register.h"
 
+#include "core/CoreHooks.h"
 #include "core/DocumentSlots.h"
 #include "editor/DocumentTabs.h"
 #include "editor/EditMenu.h"
@@ -8,9 +9,12 @@
 #include "editor/FileMenu.h"
 #include "editor/FilePaneMenus.h"
 #include "editor/OptionsMenu.h"
+#include "editor/Preview.h"
 #include "editor/TagSettingsMenu.h"
 #include "editor/TagsMenu.h"
 #include "editor/ToolsMenu.h"
+#include "editor/frmBrowse.h"
+#include "editor/frmSettings.h"
 #include "editor/frmUserDef.h"
 #include "kit/FormNames.h"
 #include "kit/WindowOpener.h"
@@ -28,4 +32,10 @@ void registerEditor()
     registerWindow<frmUserDef>(Forms::frmUserDef, WindowShape::ModalFresh);
     EditorWindow::setMenuHandler(QStringLiteral("mnuViewItem"), 7, [] { NextDocument(); });
     EditorWindow::setMenuHandler(QStringLiteral("mnuViewItem"), 8, [] { PreviousDocument(); });
+    Preview::registerHandlers();
+    registerWindow<frmBrowse>(Forms::frmBrowse, WindowShape::SingleModeless);
+    // The settings dialog may be loaded hidden already, as the holder of its values.
+    WindowRegistry::registerOpener(
+        Forms::frmSettings, [](WindowRegistry::ShowMode) { frmSettings::showModal(); });
+    coreHooks().PlaceIndentSettings = [] { frmSettings::holder(); };
 }

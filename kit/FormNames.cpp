@@ -74,13 +74,10 @@ const QStringList& openedByCaller()
 const QStringList& notBuiltYet()
 {
     static const QStringList names = {
-        frmAbout,
-        frmBrowse,
         frmFtpAttr,
         frmFtpCommands,
         frmFtpFirewall,
         frmFtpRename,
-        frmSettings,
     };
     return names;
 }
