@@ -270,13 +270,16 @@ void RecolorEditsKeepingView()
     const std::optional<ColorCodingLevel> level = ColorLevel();
     if (level && level != ColorCodingLevel::None) {
         RedrawGuard frozen(box);
-        PushUndoSnapshotBeforeChange();
+        // Colours never change the text: it is read once, for the history.
+        const QString text = box->Text();
+        PushUndoSnapshot(ActiveDocument, text);
+        UndoTables.setCaret(UndoDocument, UndoLevel, QString::number(box->SelStart()));
         const bool done = [&] {
             ColoringScope coloring;
             return recolourChangedLines(*box, *level, CurrentRtfStyle());
         }();
         if (done) {
-            RefreshUndoEnabled();
+            RefreshUndoEnabled(text);
             return;
         }
     }
