@@ -4,17 +4,24 @@
 #include "core/DocumentSlots.h"
 #include "core/Globals.h"
 #include "core/OpenDocument.h"
+#include "core/Print.h"
+#include "core/Render.h"
 #include "core/SaveDocument.h"
 #include "core/Undo.h"
 #include "editor/EditorWindow.h"
 #include "editor/PaneLists.h"
 #include "editor/frmMsgBox.h"
+#include "platform/BusyCursor.h"
+#include "platform/CommonDialog.h"
 #include "platform/StatusBar.h"
 #include "platform/TabControls.h"
 #include "platform/editbox/RichTextBox.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPrinter>
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -49,6 +56,23 @@ void rebuildUndoTables()
 } // namespace
 
 namespace FileMenu {
+
+void New()
+{
+    // At the limit nothing was created: the active document keeps its text
+    // and its history.
+    if (!NewDocument())
+        return;
+    ShowActiveFileStatus();
+    RichTextBox* box = EditorForm ? EditorForm->txtEdit[ActiveDocument] : nullptr;
+    if (!box)
+        return;
+    WorkText = box->Text();
+    RecolorDocument();
+    // The new document's own base, whichever document the history followed.
+    UndoTables.setText(ActiveDocument, 0, box->Text());
+    UndoTables.setCaret(ActiveDocument, 0, QStringLiteral("0"));
+}
 
 void Open()
 {
@@ -117,6 +141,38 @@ void CloseAll()
     RefreshUndoEnabled();
 }
 
+QPrinter& printer()
+{
+    static std::unique_ptr<QPrinter> kept;
+    if (!kept)
+        kept = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *kept;
+}
+
+void Print(QPrinter& printer)
+{
+    EditorWindow* w = EditorForm;
+    RichTextBox* box = w ? w->txtEdit[ActiveDocument] : nullptr;
+    if (!box)
+        return;
+    CMDialog1.Owner = w;
+    CMDialog1.Flags = CommonDialog::PrintNoSelection | CommonDialog::PrintNoPageNums
+        | CommonDialog::PrintCollate | CommonDialog::PrintHidePrintToFile;
+    CMDialog1.CancelError = true;
+    printer.setCopyCount(1);
+    printer.setCollateCopies(true);
+    if (CMDialog1.ShowPrinter(printer) != CommonDialog::Result::OK)
+        return;
+    // The printer would repeat every job by the count chosen: each copy is
+    // one job of one copy.
+    const int copies = std::max(1, printer.copyCount());
+    printer.setCopyCount(1);
+    BusyCursor busy;
+    for (int copy = 0; copy < copies; ++copy)
+        if (!PrintRichText(*box, 1444, 1144, 1444, 1444, printer))
+            break;
+}
+
 } // namespace FileMenu
 
 void CloseAllDocuments()
@@ -172,10 +228,8 @@ void registerFileMenu()
     EditorWindow::setMenuHandler(items, 7, &FileMenu::SaveAll);
     EditorWindow::setMenuHandler(items, 9, &FileMenu::Close);
     EditorWindow::setMenuHandler(items, 10, &FileMenu::CloseAll);
-    EditorWindow::setMenuHandler(items, 0, [] {
-        NewDocument();
-        ShowActiveFileStatus();
-    });
+    EditorWindow::setMenuHandler(items, 0, &FileMenu::New);
+    EditorWindow::setMenuHandler(items, 14, [] { FileMenu::Print(); });
     EditorWindow::setMenuHandler(items, 16, [] {
         if (EditorForm)
             EditorForm->close();

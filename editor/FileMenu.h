@@ -1,17 +1,34 @@
 #pragma once
-// The File menu's document commands (Open, Save, Save As, Save All, Close,
-// Close All) and what the menu does around each: the status line's path, the
-// reset of the undo history and the Undo controls.
+// The File menu's document commands (New, Open, Save, Save As, Save All,
+// Close, Close All, Print) and what the menu does around each: the status
+// line's path, the reset of the undo history and the Undo controls.
 #include "core/SaveDocument.h"
+
+class QPrinter;
 
 namespace FileMenu {
 
+// A fresh document, shown, coloured and made the base of its history; at the
+// document limit only the limit's message.
+void New();
 void Open();
 void Save();
 void SaveAs();
 void SaveAll();
 void Close();
 void CloseAll();
+
+// The printer of File > Print: made on first use and kept, with what the
+// print dialog chose, until the program ends. The system's default printer
+// is never changed.
+QPrinter& printer();
+// The print dialog for the printer, then the active document once per copy
+// chosen, each copy its own job of one copy.
+void Print(QPrinter& printer);
+inline void Print()
+{
+    Print(printer());
+}
 
 } // namespace FileMenu
 

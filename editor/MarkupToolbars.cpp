@@ -120,10 +120,12 @@ std::optional<GeneratedText> listsText(
         return block(p, "<OL>", sel, "</OL>", 5);
     if (key == "Item")
         return GeneratedText { indent + p.E("<LI>") + sel, 0 };
-    if (key == "Deflist")
-        return GeneratedText { p.E("<DL>") + kCrLf + indent + p.E("<DT></DT>") + kCrLf + indent
-                + p.E("<DD></DD>") + kCrLf + p.E("</DL>"),
-            24 };
+    if (key == "Deflist") {
+        // The caret goes between <DT> and </DT>: counted over what follows,
+        // so an indent of several blanks moves it with the text.
+        const QString after = p.E("</DT>") + kCrLf + indent + p.E("<DD></DD>") + kCrLf + p.E("</DL>");
+        return GeneratedText { p.E("<DL>") + kCrLf + indent + p.E("<DT>") + after, int(after.size()) };
+    }
     if (key == "Defterm")
         return lineStart(p, "<DT>", sel, "</DT>", indent, atLineStart);
     if (key == "Def")
@@ -207,11 +209,12 @@ std::optional<GeneratedText> scriptsText(const QString& key, const QString& sel,
 std::optional<GeneratedText> miscText(
     const QString& key, const QString& sel, const Pieces& p, const QString& indent)
 {
-    if (key == "Map")
-        return GeneratedText { p.E("<MAP") + p.A(" name=") + Q + Q + ">" + kCrLf + indent + p.E("<AREA")
-                + p.A(" shape=") + Q + Q + p.A(" coords=") + Q + Q + p.A(" href=") + Q + Q + ">" + kCrLf
-                + p.E("</MAP>"),
-            46 };
+    if (key == "Map") {
+        // The caret goes between the quotes of name="", whatever the indent.
+        const QString after = Q + ">" + kCrLf + indent + p.E("<AREA") + p.A(" shape=") + Q + Q
+            + p.A(" coords=") + Q + Q + p.A(" href=") + Q + Q + ">" + kCrLf + p.E("</MAP>");
+        return GeneratedText { p.E("<MAP") + p.A(" name=") + Q + after, int(after.size()) };
+    }
     if (key == "Embed")
         return GeneratedText { p.E("<EMBED") + p.A(" src=") + Q + Q + p.A(" border=") + Q + "0" + Q + ">",
             13 };

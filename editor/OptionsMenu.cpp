@@ -5,10 +5,12 @@
 #include "core/Render.h"
 #include "core/Settings.h"
 #include "core/StatusLine.h"
+#include "core/WindowRegistry.h"
 #include "editor/EditorWindow.h"
 #include "editor/Layout.h"
 #include "editor/PaneLists.h"
 #include "editor/frmEditor.h"
+#include "kit/FormNames.h"
 #include "platform/CommonDialog.h"
 #include "platform/SettingsStore.h"
 #include "platform/Twips.h"
@@ -242,10 +244,16 @@ void SetEditorFont(int item)
     activateAgain(w, remembered);
 }
 
+void UserDefinedToolbar()
+{
+    WindowRegistry::open(Forms::frmUserDef, WindowRegistry::ShowMode::Modal);
+}
+
 void registerHandlers()
 {
     EditorWindow::setMenuHandler(QStringLiteral("mnuViewItem"), 4, &ToggleFileList);
     EditorWindow::setMenuHandler(QStringLiteral("mnuOptionsItem"), 4, &WordWrap);
+    EditorWindow::setMenuHandler(QStringLiteral("mnuOptionsItem"), 14, &UserDefinedToolbar);
     for (int level : { 0, 1, 2 })
         EditorWindow::setMenuHandler(
             QStringLiteral("mnuOptionsColorItem"), level, [level] { SetColorLevel(level); });

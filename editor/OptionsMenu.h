@@ -1,8 +1,8 @@
 #pragma once
 // The Options menu's own items (View 4, the file-pane toggle, is here too:
 // it lays out the same window): word wrap, the colour-coding level and the
-// editor font over every open document. The settings dialog and the
-// user-defined toolbar are wired by their windows.
+// editor font over every open document, and the user-defined toolbar's
+// dialog. The settings dialog is wired by its window.
 class EditorWindow;
 
 namespace OptionsMenu {
@@ -13,6 +13,8 @@ void WordWrap();
 void SetColorLevel(int level);
 // 1 User Defined Font, 2 System Default Font.
 void SetEditorFont(int item);
+// The dialog of the user buttons' texts and tips, modal over the main window.
+void UserDefinedToolbar();
 
 void registerHandlers();
 

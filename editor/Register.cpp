@@ -9,6 +9,9 @@
 #include "editor/TagSettingsMenu.h"
 #include "editor/TagsMenu.h"
 #include "editor/ToolsMenu.h"
+#include "editor/frmUserDef.h"
+#include "kit/FormNames.h"
+#include "kit/WindowOpener.h"
 
 void registerEditor()
 {
@@ -18,6 +21,7 @@ void registerEditor()
     registerTagSettings();
     ToolsMenu::registerHandlers();
     OptionsMenu::registerHandlers();
+    registerWindow<frmUserDef>(Forms::frmUserDef, WindowShape::ModalFresh);
     EditorWindow::setMenuHandler(QStringLiteral("mnuViewItem"), 7, [] { NextDocument(); });
     EditorWindow::setMenuHandler(QStringLiteral("mnuViewItem"), 8, [] { PreviousDocument(); });
 }

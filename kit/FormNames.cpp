@@ -84,7 +84,6 @@ const QStringList& notBuiltYet()
         frmGroup,
         frmRename,
         frmSettings,
-        frmUserDef,
     };
     return names;
 }

@@ -92,5 +92,5 @@ CommonDialog::Result CommonDialog::ShowPrinter()
 
 CommonDialog::Result CommonDialog::ShowPrinter(QPrinter& printer)
 {
-    return Dialogs::provider().printSetup(printer, Owner) ? Result::OK : Result::Cancelled;
+    return Dialogs::provider().printSetup(printer, Flags, Owner) ? Result::OK : Result::Cancelled;
 }

@@ -24,6 +24,11 @@ public:
     static constexpr int PathMustExist = 0x800;
     static constexpr int FileMustExist = 0x1000;
     static constexpr int Explorer = 0x80000;
+    // Flags of the print dialog.
+    static constexpr int PrintNoSelection = 0x4;
+    static constexpr int PrintNoPageNums = 0x8;
+    static constexpr int PrintCollate = 0x10;
+    static constexpr int PrintHidePrintToFile = 0x100000;
 
     QString Filter; // "Desc (*.htm;*.html)|*.htm;*.html|All Files (*.*)|*.*"
     int FilterIndex = 1; // 1-based
@@ -49,7 +54,7 @@ public:
     Result ShowColor();
     Result ShowFont();
     Result ShowPrinter();
-    // As ShowPrinter, with the printer whose settings the dialog edits.
+    // As ShowPrinter, with the printer whose settings the dialog edits, under Flags.
     Result ShowPrinter(QPrinter& printer);
 
 private:

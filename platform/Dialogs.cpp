@@ -1,5 +1,7 @@
 #include "platform/Dialogs.h"
 
+#include "platform/CommonDialog.h"
+
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
@@ -154,12 +156,21 @@ public:
     bool printDialog(QWidget* owner) override
     {
         QPrinter printer;
-        return printSetup(printer, owner);
+        return printSetup(printer, 0, owner);
     }
 
-    bool printSetup(QPrinter& printer, QWidget* owner) override
+    bool printSetup(QPrinter& printer, int flags, QWidget* owner) override
     {
         QPrintDialog dialog(&printer, owner);
+        QAbstractPrintDialog::PrintDialogOptions options = dialog.options();
+        options.setFlag(QAbstractPrintDialog::PrintSelection, !(flags & CommonDialog::PrintNoSelection));
+        options.setFlag(QAbstractPrintDialog::PrintPageRange, !(flags & CommonDialog::PrintNoPageNums));
+        options.setFlag(QAbstractPrintDialog::PrintCurrentPage, !(flags & CommonDialog::PrintNoPageNums));
+        options.setFlag(QAbstractPrintDialog::PrintToFile, !(flags & CommonDialog::PrintHidePrintToFile));
+        options.setFlag(QAbstractPrintDialog::PrintCollateCopies, true);
+        dialog.setOptions(options);
+        if (flags & CommonDialog::PrintCollate)
+            printer.setCollateCopies(true);
         return dialog.exec() == QDialog::Accepted;
     }
 

@@ -70,11 +70,13 @@ public:
     virtual std::optional<QFont> fontDialog(const FontRequest& request) = 0;
     // true when the user confirmed printing.
     virtual bool printDialog(QWidget* owner) = 0;
-    // As printDialog, with the printer whose settings the dialog edits; a
+    // As printDialog, with the printer whose settings the dialog edits and
+    // the common dialog's print flags (CommonDialog::PrintNoSelection...); a
     // scripted provider needs only printDialog.
-    virtual bool printSetup(QPrinter& printer, QWidget* owner)
+    virtual bool printSetup(QPrinter& printer, int flags, QWidget* owner)
     {
         (void)printer;
+        (void)flags;
         return printDialog(owner);
     }
     // The chosen folder, or nothing when cancelled.

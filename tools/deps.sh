@@ -10,8 +10,10 @@ packages=(
   libtidy-dev tidy
   libhunspell-dev hunspell-en-us
   libgtest-dev clang-format-14
+  clang libclang-rt-14-dev
   python3 python3-pyftpdlib curl
   xvfb xauth
+  poppler-utils fonts-dejavu-core
 )
 
 missing=()

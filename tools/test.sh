@@ -7,7 +7,9 @@
 #      browser pane required, and runs every test: each case in its own process
 #      and each test program whole;
 #   3. builds the same in $BUILD_DIR-asan with AddressSanitizer + UBSan and runs
-#      every test again there.
+#      every test again there;
+#   4. builds the fuzzers with clang in $BUILD_DIR-fuzz and runs each for
+#      $FUZZ_SECONDS (default 20) on its corpus (ctest label "fuzz").
 # Fails when any step fails. $JOBS sets the build's parallel jobs (default: all cores).
 set -euo pipefail
 src=$(cd "$(dirname "$0")/.." && pwd)
@@ -40,6 +42,10 @@ BUILD_DIR=$build-asan "$src/tools/build.sh" "${options[@]}" -DQUORVEL_SANITIZE=O
   export UBSAN_OPTIONS=print_stacktrace=1
   run_tests "$build-asan"
 )
+
+echo "== fuzz the readers with clang's libFuzzer: $build-fuzz"
+"$src/tests/fuzz/build-fuzzers" "$build-fuzz" -DQUORVEL_FUZZ_SECONDS="${FUZZ_SECONDS:-20}"
+(cd "$build-fuzz" && ctest --output-on-failure -L fuzz -j "$(nproc)")
 
 if [ "$checks" != ok ]; then
   echo "test.sh: builds and tests passed, but the format or test-macro check failed (see above)" >&2

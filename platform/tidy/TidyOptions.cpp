@@ -1,7 +1,9 @@
 #include "platform/tidy/TidyOptions.h"
 
 #include <QFile>
+#include <QSet>
 #include <QStringDecoder>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <tidy/tidy.h>
@@ -127,6 +129,74 @@ std::optional<ulong> wholeNumber(const QVariant& value)
     return ulong(std::floor(number));
 }
 
+// Without the ASCII blanks at either end, as libtidy reads a value: other
+// spaces (a no-break space) are part of it.
+QString blankTrimmed(const QString& text)
+{
+    auto blank = [](QChar c) { return c == u' ' || c == u'\t' || c == u'\f' || c == u'\v'; };
+    qsizetype from = 0;
+    qsizetype to = text.size();
+    while (from < to && blank(text[from]))
+        ++from;
+    while (to > from && blank(text[to - 1]))
+        --to;
+    return text.sliced(from, to - from);
+}
+
+// The text options whose reader takes a quoted value's quotes away (the
+// lists of names keep them as part of a name), asked of the library once.
+bool takesQuotes(TidyOptionId id)
+{
+    static const QSet<int> ids = [] {
+        QSet<int> found;
+        TidyDoc probe = tidyCreate();
+        for (TidyIterator it = tidyGetOptionList(probe); it;) {
+            TidyOption option = tidyGetNextOption(probe, &it);
+            if (tidyOptGetType(option) != TidyString)
+                continue;
+            TidyDoc scratch = tidyCreate();
+            tidySetMessageCallback(scratch, [](TidyMessage) -> Bool { return no; }); // refusals are expected
+            if (tidyOptParseValue(scratch, tidyOptGetName(option), "\"q\"")
+                && qstrcmp(tidyOptGetValue(scratch, tidyOptGetId(option)), "q") == 0)
+                found.insert(int(tidyOptGetId(option)));
+            tidyRelease(scratch);
+        }
+        tidyRelease(probe);
+        return found;
+    }();
+    return ids.contains(int(id));
+}
+
+// A text value as a configuration file line must hold it. The reader trims
+// the line's end and takes a quote at the start as the value's delimiter, so
+// a value ending in a blank or starting with a quote goes in quotes where
+// the option takes them away; a doctype of the user's own reads as one only
+// in quotes. Either quote will do, one the value lacks.
+QByteArray textForFile(TidyDoc tdoc, TidyOptionId id, const QByteArray& value)
+{
+    if (!takesQuotes(id))
+        return value;
+    const bool user = id == TidyDoctype && tidyOptGetInt(tdoc, TidyDoctypeMode) == TidyDoctypeUser;
+    const bool blankAtEnd = !value.isEmpty() && QByteArrayView(" \t\f\v").contains(value.back());
+    const bool quoteAtStart = value.startsWith('"') || value.startsWith('\'');
+    if (!user && !blankAtEnd && !quoteAtStart)
+        return value;
+    for (const char quote : { '"', '\'' })
+        if (!value.contains(quote))
+            return quote + value + quote;
+    return value;
+}
+
+// Clears a text option. The doctype's text and its kind are two options in
+// libtidy: clearing only the text would leave a doctype of the user's own
+// without one.
+void resetText(TidyDoc tdoc, TidyOptionId id)
+{
+    tidyOptResetToDefault(tdoc, id);
+    if (id == TidyDoctype)
+        tidyOptResetToDefault(tdoc, TidyDoctypeMode);
+}
+
 } // namespace
 
 const std::vector<TidyOptionRow>& tidyOptionTable()
@@ -184,8 +254,19 @@ TidyOptionResult TidyOptions::parseValue(const char* tidyName, const QByteArray&
 {
     auto* last = static_cast<QString*>(tidyGetAppData(doc(m_doc)));
     last->clear();
-    if (tidyOptParseValue(doc(m_doc), tidyName, value.constData()))
-        return {};
+    const bool doctype = qstrcmp(tidyName, "doctype") == 0;
+    const QByteArray before = doctype
+        ? textForFile(doc(m_doc), TidyDoctype, tidyOptGetValue(doc(m_doc), TidyDoctype))
+        : QByteArray();
+    if (tidyOptParseValue(doc(m_doc), tidyName, value.constData())) {
+        // A blank public identifier leaves libtidy with a doctype of the
+        // user's own without text, which it can neither write nor use.
+        if (!doctype || tidyOptGetInt(doc(m_doc), TidyDoctypeMode) != TidyDoctypeUser
+            || qstrlen(tidyOptGetValue(doc(m_doc), TidyDoctype)) > 0)
+            return {};
+        tidyOptParseValue(doc(m_doc), tidyName, before.constData());
+        *last = QStringLiteral("the public identifier is empty");
+    }
     QString why = last->isEmpty() ? QStringLiteral("HTML Tidy refused the value") : *last;
     return TidyOptionResult::failure(
         QStringLiteral("%1: \"%2\": %3").arg(QLatin1String(tidyName), QString::fromUtf8(value), why));
@@ -240,7 +321,7 @@ TidyOptionResult TidyOptions::set(const QString& property, const QVariant& value
             // Cleared means back to no value at all: an empty alt-text would
             // still count as set and quietly fill every missing alt.
             if (text.isEmpty()) {
-                tidyOptResetToDefault(doc(m_doc), id);
+                resetText(doc(m_doc), id);
                 return {};
             }
         }
@@ -344,9 +425,9 @@ TidyOptionResult TidyOptions::setByTidyName(const QString& nameText, const QStri
         note(QStringLiteral("Unknown option %1 was skipped.").arg(QString::fromUtf8(name)));
         return {};
     }
-    const QByteArray value = translateValue(name, valueText.trimmed().toUtf8());
+    const QByteArray value = translateValue(name, blankTrimmed(valueText).toUtf8());
     if (value.isEmpty() && tidyOptGetType(tidyGetOptionByName(doc(m_doc), name.constData())) == TidyString) {
-        tidyOptResetToDefault(doc(m_doc), tidyOptGetIdForName(name.constData()));
+        resetText(doc(m_doc), tidyOptGetIdForName(name.constData()));
         return {};
     }
     return parseValue(name.constData(), value);
@@ -373,12 +454,12 @@ TidyOptionResult TidyOptions::Load(const QString& path)
     };
     std::vector<Entry> entries;
     QStringList problems;
+    // Lines end in LF, CR LF or CR alone, as the file's system wrote them.
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (int i = 0; i < lines.size(); ++i) {
-        QString line = lines.at(i);
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        const QString trimmed = line.trimmed();
+        const QString& line = lines.at(i);
+        const QString trimmed = blankTrimmed(line);
         if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#'))
             || trimmed.startsWith(QLatin1String("//")))
             continue;
@@ -395,7 +476,7 @@ TidyOptionResult TidyOptions::Load(const QString& path)
             problems << QStringLiteral("line %1: \"%2\" is not an option line").arg(i + 1).arg(trimmed);
             continue;
         }
-        entries.push_back({ i + 1, trimmed.left(cut).trimmed(), trimmed.mid(cut + 1).trimmed() });
+        entries.push_back({ i + 1, blankTrimmed(trimmed.left(cut)), blankTrimmed(trimmed.mid(cut + 1)) });
     }
     for (const auto& entry : entries) {
         const TidyOptionResult result = setByTidyName(entry.name, entry.value);
@@ -415,7 +496,60 @@ QString TidyOptions::configText() const
     QByteArray bytes;
     TidyOutputSink sink;
     tidyInitSink(&sink, &bytes, appendByte);
-    tidyOptSaveSink(doc(m_doc), &sink);
+    if (tidyOptGetInt(doc(m_doc), TidyDoctypeMode) == TidyDoctypeUser) {
+        // libtidy overruns a buffer writing a doctype of the user's own that
+        // holds text beyond ASCII, and fails on a blank one: the library's
+        // lines come from a copy without it, and the table below writes it.
+        TidyDoc copy = tidyCreate();
+        tidyOptCopyConfig(copy, doc(m_doc));
+        resetText(copy, TidyDoctype);
+        tidyOptSaveSink(copy, &sink);
+        tidyRelease(copy);
+    } else {
+        tidyOptSaveSink(doc(m_doc), &sink);
+    }
+    // libtidy ends these lines as its newline option says; with CR alone a
+    // reader that splits at LF would see one long line.
+    bytes.replace("\r\n", "\n").replace('\r', '\n');
+    // libtidy writes each byte of a text value beyond ASCII as U+FFFF, and
+    // no quotes: the lines of such options are left out and written here.
+    QList<QByteArray> rewritten;
+    for (TidyIterator it = tidyGetOptionList(doc(m_doc)); it;) {
+        TidyOption option = tidyGetNextOption(doc(m_doc), &it);
+        ctmbstr text = tidyOptGetType(option) == TidyString
+            ? tidyOptGetValue(doc(m_doc), tidyOptGetId(option))
+            : nullptr;
+        if (text && (std::any_of(text, text + qstrlen(text), [](char c) {
+                return uchar(c) >= 0x80;
+            }) || textForFile(doc(m_doc), tidyOptGetId(option), text) != text))
+            rewritten << tidyOptGetName(option);
+    }
+    if (!rewritten.isEmpty()) {
+        QByteArray kept;
+        bool skipping = false;
+        for (const QByteArray& line : bytes.split('\n')) {
+            if (line.isEmpty())
+                continue;
+            if (line[0] != ' ' && line[0] != '\t') // not a continuation
+                skipping = rewritten.contains(line.left(line.indexOf(':')));
+            if (!skipping)
+                kept += line + '\n';
+        }
+        bytes = kept;
+        for (const QByteArray& name : std::as_const(rewritten)) {
+            const bool inTable = std::any_of(kTable.begin(), kTable.end(),
+                [&](const TidyOptionRow& row) { return row.tidyName && name == row.tidyName; });
+            const TidyOptionId id = tidyOptGetIdForName(name.constData());
+            if (!inTable)
+                bytes += name + ": " + textForFile(doc(m_doc), id, tidyOptGetValue(doc(m_doc), id)) + '\n';
+        }
+    }
+    // The engine's own default differs from the library's: the library's
+    // value would not be written, and a fresh options object reading the
+    // text would keep the engine's.
+    const ulong showErrors = tidyOptGetInt(doc(m_doc), TidyShowErrors);
+    if (showErrors == tidyOptGetDefaultInt(tidyGetOption(doc(m_doc), TidyShowErrors)))
+        bytes += "show-errors: " + QByteArray::number(qulonglong(showErrors)) + '\n';
     // The table's options are written out even where they hold the default:
     // the tidy program reads "indent: yes" without an indent-spaces line as
     // no indentation at all, though the default is two.
@@ -437,9 +571,7 @@ QString TidyOptions::configText() const
             break;
         case TidyString:
             if (ctmbstr text = tidyOptGetValue(doc(m_doc), id))
-                value = text;
-            if (row.kind == K::Text && value.contains('/'))
-                value = '"' + value + '"';
+                value = textForFile(doc(m_doc), id, text);
             break;
         }
         if (!value.isEmpty())

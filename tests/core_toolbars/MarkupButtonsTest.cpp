@@ -7,6 +7,8 @@
 
 #include <QAction>
 #include <QToolBar>
+#include <cstring>
+#include <string>
 
 namespace {
 
@@ -93,6 +95,32 @@ TEST_F(MarkupButtons, DefinitionListLinesEachEndOnceAndTheCaretLandsInTheTerm)
     EXPECT_EQ(activeBox()->Text(), "<DL>\r\n\t<DT></DT>\r\n\t<DD></DD>\r\n</DL>");
     EXPECT_EQ(activeBox()->LineCount(), 4);
     EXPECT_EQ(activeBox()->SelStart(), 11); // after "<DT>"
+}
+
+TEST_F(MarkupButtons, DefinitionListAndMapPutTheCaretInTheFirstEmptySpotWhateverTheIndent)
+{
+    struct Case {
+        int toolbar;
+        const char* key;
+        const char* indent;
+        const char* typed; // the text after a typed "x"
+    };
+    const Case cases[] = {
+        { 6, "Deflist", "\t", "<DL>\r\n\t<DT>x</DT>\r\n\t<DD></DD>\r\n</DL>" },
+        { 6, "Deflist", "  ", "<DL>\r\n  <DT>x</DT>\r\n  <DD></DD>\r\n</DL>" },
+        { 6, "Deflist", "    ", "<DL>\r\n    <DT>x</DT>\r\n    <DD></DD>\r\n</DL>" },
+        { 10, "Map", "\t", "<MAP name=\"x\">\r\n\t<AREA shape=\"\" coords=\"\" href=\"\">\r\n</MAP>" },
+        { 10, "Map", "  ", "<MAP name=\"x\">\r\n  <AREA shape=\"\" coords=\"\" href=\"\">\r\n</MAP>" },
+        { 10, "Map", "    ", "<MAP name=\"x\">\r\n    <AREA shape=\"\" coords=\"\" href=\"\">\r\n</MAP>" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " indented by " + std::to_string(std::strlen(c.indent)));
+        IndentString = QString::fromLatin1(c.indent);
+        load("", 0);
+        press(c.toolbar, QString::fromLatin1(c.key));
+        drive->type(QStringLiteral("x"));
+        EXPECT_EQ(activeBox()->Text(), QString::fromLatin1(c.typed));
+    }
 }
 
 TEST_F(MarkupButtons, ImportantGoesStraightOverTheSelectionWithoutAnUndoSnapshot)

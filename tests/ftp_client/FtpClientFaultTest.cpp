@@ -142,6 +142,26 @@ TEST(FtpClientFaults, ServerDyingMidDownloadIsNoSuccessAndLeavesNoFile)
     EXPECT_EQ(s.rec.next().codes(), Codes(9, 0));
 }
 
+TEST(FtpClientFaults, ServerDyingMidUploadIsNoSuccess)
+{
+    Session s({ .throttleBytesPerSecond = 256 * 1024 });
+    ASSERT_TRUE(s.login());
+    ASSERT_TRUE(writeFile(s.local.filePath("up.bin"), QByteArray(8 * 1024 * 1024, 'u')));
+    s.client.setSourceFile(s.local.filePath("up.bin"));
+    s.client.setTargetFile("up.bin");
+    s.client.PutFile();
+    ASSERT_TRUE(ClientRecorder::waitUntil([&] { return !s.rec.progress.empty(); }, 10000));
+    s.server.kill();
+    const Done d = s.rec.next();
+    EXPECT_EQ(d.op, 15) << d;
+    EXPECT_NE(d.error, 0) << d;
+    EXPECT_FALSE(d.text.isEmpty()) << d;
+    EXPECT_TRUE(s.rec.nothingMoreFor(500)) << "nothing more is reported";
+    EXPECT_EQ(readAll(s.local.filePath("up.bin")).size(), 8 * 1024 * 1024) << "the local file is untouched";
+    s.client.Disconnect();
+    EXPECT_EQ(s.rec.next().codes(), Codes(9, 0));
+}
+
 TEST(FtpClientFaults, FileShrinkingOnTheServerMidDownloadIsNoSuccess)
 {
     Session s({ .throttleBytesPerSecond = 256 * 1024 });

@@ -1,6 +1,7 @@
 // Faults no well-kept server shows, from a scripted peer on 127.0.0.1
 // (hostilepeer.py): a reset data connection followed by "226", replies that
-// trickle, a flood instead of a goodbye, listings near the cap.
+// trickle, run on or never end, a flood instead of a goodbye, listings near
+// the cap, a passive reply that names another host.
 #include "FtpTestSupport.h"
 
 #include <QDir>
@@ -131,4 +132,64 @@ TEST(FtpHostilePeer, ListingOfManyShortLinesIsKeptLineByLine)
     EXPECT_EQ(s.client.ListingLine(0), "x");
     EXPECT_EQ(s.client.ListingLine(4 * 65536 - 1), "x");
     EXPECT_EQ(s.client.ListingLine(4 * 65536), "");
+}
+
+namespace {
+
+struct ReplyFault {
+    const char* name;
+    const char* scenario;
+    int bytes;
+    const char* says;
+};
+
+void PrintTo(const ReplyFault& fault, std::ostream* os)
+{
+    *os << fault.name;
+}
+
+class FtpReplyFault : public ::testing::TestWithParam<ReplyFault> { };
+
+} // namespace
+
+TEST_P(FtpReplyFault, EndsTheDownloadBeforeItsTimeoutAndLeavesTheFile)
+{
+    const ReplyFault& fault = GetParam();
+    HostileSession s(fault.scenario, fault.bytes);
+    ASSERT_TRUE(s.login()) << s.peer.error().toStdString();
+    const QString target = s.local.filePath("page.htm");
+    ASSERT_TRUE(writeFile(target, "previous version"));
+    s.client.setTimeoutMs(10000);
+    s.client.setSourceFile("page.htm");
+    s.client.setTargetFile(target);
+    QElapsedTimer clock;
+    clock.start();
+    s.client.GetFile();
+    const Done d = s.rec.next(30000);
+    EXPECT_EQ(d.codes(), Codes(12, 20601)) << d;
+    EXPECT_TRUE(d.text.contains(fault.says)) << d;
+    EXPECT_LT(clock.elapsed(), 10000) << "the caps end it, not the wait";
+    EXPECT_TRUE(s.rec.nothingMoreFor(500)) << "nothing more is reported";
+    EXPECT_EQ(readAll(target), QByteArray("previous version"));
+    EXPECT_EQ(s.localFiles(), QStringList { "page.htm" }) << "no partial file is left";
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, FtpReplyFault,
+    ::testing::Values(ReplyFault { "LineOfOneMegabyte", "long-line", 1 << 20, "longer than 8192 bytes" },
+        ReplyFault { "MultiLineReplyThatNeverEnds", "endless-reply", 0, "more than 2000 lines" }));
+
+// The address in a passive reply could send the data connection anywhere
+// (another host of the network, a service behind the firewall): it goes to
+// the host the control connection reached.
+TEST(FtpHostilePeer, PassiveReplyNamingAnotherHostStillConnectsToThePeer)
+{
+    HostileSession s("pasv-elsewhere", 11 * 1000);
+    ASSERT_TRUE(s.login()) << s.peer.error().toStdString();
+    s.client.setTransferType(1);
+    s.client.setSourceFile("page.htm");
+    s.client.setTargetFile(s.local.filePath("page.htm"));
+    s.client.GetFile();
+    const Done d = s.rec.next();
+    EXPECT_EQ(d.codes(), Codes(12, 0)) << d;
+    EXPECT_EQ(readAll(s.local.filePath("page.htm")), QByteArray("page line\r\n").repeated(1000));
 }

@@ -8,6 +8,11 @@ commands plainly and prints "PORT <n>" once it listens.
 --scenario slow-reply    PWD gets a multi-line reply, one line every 0.3 s, never ending
 --scenario quit-flood    QUIT gets "150" lines, one every 0.05 s, never a 221
 --scenario listing       LIST sends --bytes bytes of one-character lines
+--scenario long-line     RETR gets a "150" reply line of --bytes bytes
+--scenario endless-reply RETR gets a multi-line "150" reply whose lines come as fast as
+                         they can and never end it
+--scenario pasv-elsewhere PASV names another host (192.0.2.1) with the port this peer
+                         listens on at 127.0.0.1; RETR sends --bytes bytes there
 """
 import argparse
 import socket
@@ -67,7 +72,14 @@ def converse(conn, args):
                 data_listener.bind(("127.0.0.1", 0))
                 data_listener.listen(1)
                 port = data_listener.getsockname()[1]
-                reply("227 Entering passive mode (127,0,0,1,%d,%d)." % (port // 256, port % 256))
+                host = "192,0,2,1" if args.scenario == "pasv-elsewhere" else "127,0,0,1"
+                reply("227 Entering passive mode (%s,%d,%d)." % (host, port // 256, port % 256))
+            elif verb == "RETR" and args.scenario == "long-line":
+                conn.sendall(b"150 " + b"x" * args.bytes + b"\r\n")
+            elif verb == "RETR" and args.scenario == "endless-reply":
+                reply("150-Sending the file, after a few words")
+                while True:
+                    conn.sendall(b" and more words\r\n" * 1000)
             elif verb == "RETR":
                 reply("150 Sending the file.")
                 data = data_connection()

@@ -1,9 +1,11 @@
 // Saves killed with SIGKILL at each step, in a child process doing the save:
 // afterwards the old text or the new one must be recoverable whole. Also the
 // names a save must cope with: the longest legal ones and symbolic links.
+#include "KillTexts.h"
 #include "platform/TextFile.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -199,3 +201,81 @@ TEST(SaveNames, SymbolicLinksAreFollowedToTheirEnd)
     EXPECT_TRUE(isLink("loop-a.htm") && isLink("loop-b.htm"));
     EXPECT_EQ(QDir(dir.path()).entryList({ ".qv*" }, QDir::Files | QDir::Hidden), QStringList());
 }
+
+namespace {
+
+// The seed of the kill moments; QUORVEL_KILL_SEED repeats a run's moments.
+quint32 killSeed()
+{
+    bool ok = false;
+    const quint32 fixed = qEnvironmentVariable("QUORVEL_KILL_SEED").toUInt(&ok);
+    return ok ? fixed : QRandomGenerator::global()->generate();
+}
+
+// The parameter: whether the file has a second hard link.
+class SavesInTurns : public ::testing::TestWithParam<bool> { };
+
+} // namespace
+
+// A child saves two 10 MB texts in turn over one file until it is killed, at
+// fifty moments spread over a few saves' time.
+TEST_P(SavesInTurns, KilledAtRandomMomentsLeaveOneWholeText)
+{
+    const bool hardLinked = GetParam();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("page.htm");
+    const QString other = dir.filePath("other-name.htm");
+    const QString texts[2] = { killText(0), killText(1) };
+    const QByteArray whole[2] = { encodeText(texts[0], {}).bytes, encodeText(texts[1], {}).bytes };
+    ASSERT_TRUE(saveTextFile(path, texts[0], {}).ok);
+    if (hardLinked) {
+        ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
+    }
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(saveTextFile(path, texts[1], {}).ok);
+    const int saveMs = int(std::max<qint64>(clock.elapsed(), 5));
+
+    const quint32 seed = killSeed();
+    SCOPED_TRACE(testing::Message() << "kill moments of seed " << seed << " (QUORVEL_KILL_SEED=" << seed
+                                    << " repeats them)");
+    QRandomGenerator random(seed);
+    for (int kill = 0; kill < 50; ++kill) {
+        SCOPED_TRACE(testing::Message() << "kill " << kill);
+        QProcess child;
+        child.start(QStringLiteral(QUORVEL_SAVE_TURNS_CHILD), { path });
+        ASSERT_TRUE(child.waitForReadyRead(30000)) << child.readAllStandardError().toStdString();
+        QThread::msleep(random.bounded(3 * saveMs));
+        ::kill(pid_t(child.processId()), SIGKILL);
+        ASSERT_TRUE(child.waitForFinished(30000));
+        ASSERT_EQ(child.exitStatus(), QProcess::CrashExit)
+            << "the child stopped by itself: " << child.readAllStandardError().toStdString();
+
+        const QByteArray after = readAll(path);
+        const bool fileWhole = after == whole[0] || after == whole[1];
+        const QStringList copies = interruptedSaves(path);
+        if (!hardLinked || fileWhole) {
+            EXPECT_TRUE(fileWhole) << "the file holds " << after.size() << " bytes of neither text";
+            for (const QString& copy : copies)
+                discardInterruptedSave(copy);
+        } else {
+            // Written in place and cut: the whole new text waits beside it.
+            ASSERT_EQ(copies.size(), 1) << "a cut file without its complete copy";
+            const QByteArray copy = readAll(copies.first());
+            ASSERT_TRUE(copy == whole[0] || copy == whole[1]) << "the copy holds neither text whole";
+            ASSERT_TRUE(finishInterruptedSave(path, copies.first()).ok);
+            EXPECT_TRUE(readAll(path) == copy && readAll(other) == copy);
+        }
+
+        const int next = kill % 2;
+        const SaveTextResult saved = saveTextFile(path, texts[next], {});
+        ASSERT_TRUE(saved.ok) << "the save after the kill: " << saved.error.toStdString();
+        EXPECT_TRUE(readAll(path) == whole[next]);
+        if (hardLinked) {
+            EXPECT_TRUE(readAll(other) == whole[next]) << "the other name follows";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SavesInTurns, ::testing::Values(false, true),
+    [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "HardLinked" : "Plain"; });

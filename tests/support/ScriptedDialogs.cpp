@@ -1,5 +1,6 @@
 #include "support/ScriptedDialogs.h"
 
+#include <QPrinter>
 #include <gtest/gtest.h>
 
 namespace {
@@ -121,9 +122,11 @@ void ScriptedDialogs::cancelFont()
     enqueue(Kind::Font).cancelled = true;
 }
 
-void ScriptedDialogs::answerPrint(bool confirmed)
+void ScriptedDialogs::answerPrint(bool confirmed, int copies)
 {
-    enqueue(Kind::Print).confirmed = confirmed;
+    Entry& entry = enqueue(Kind::Print);
+    entry.confirmed = confirmed;
+    entry.copies = copies;
 }
 
 void ScriptedDialogs::answerFolder(const QString& folder)
@@ -262,6 +265,20 @@ bool ScriptedDialogs::printDialog(QWidget*)
     m_shown += shown;
     const std::optional<Entry> entry = take(Kind::Print, QStringLiteral("Print"));
     return entry && entry->confirmed;
+}
+
+bool ScriptedDialogs::printSetup(QPrinter& printer, int flags, QWidget*)
+{
+    Shown shown;
+    shown.kind = Kind::Print;
+    shown.printFlags = flags;
+    shown.printCopies = printer.copyCount();
+    m_shown += shown;
+    const std::optional<Entry> entry = take(Kind::Print, QStringLiteral("Print"));
+    if (!entry || !entry->confirmed)
+        return false;
+    printer.setCopyCount(entry->copies);
+    return true;
 }
 
 std::optional<QString> ScriptedDialogs::folderDialog(const Dialogs::FolderRequest& request)

@@ -32,6 +32,8 @@ public:
         Dialogs::FolderRequest folder;
         QColor initialColor;
         QFont initialFont;
+        int printFlags = 0; // the common dialog's flags of a print dialog
+        int printCopies = 0; // the printer's copy count as the print dialog opened
     };
 
     ScriptedDialogs();
@@ -61,7 +63,9 @@ public:
     void cancelColor();
     void answerFont(const QFont& font);
     void cancelFont();
-    void answerPrint(bool confirmed);
+    // A confirmed print dialog sets the printer's copy count (a dialog shown
+    // without a printer has none to set).
+    void answerPrint(bool confirmed, int copies = 1);
     void answerFolder(const QString& folder);
     void cancelFolder();
 
@@ -79,6 +83,7 @@ public:
     std::optional<QColor> colorDialog(const QColor& initial, QWidget* owner) override;
     std::optional<QFont> fontDialog(const Dialogs::FontRequest& request) override;
     bool printDialog(QWidget* owner) override;
+    bool printSetup(QPrinter& printer, int flags, QWidget* owner) override;
     std::optional<QString> folderDialog(const Dialogs::FolderRequest& request) override;
 
 private:
@@ -95,6 +100,7 @@ private:
         QColor color;
         QFont font;
         bool confirmed = false;
+        int copies = 1;
         QString folder;
     };
 

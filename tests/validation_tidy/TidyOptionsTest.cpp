@@ -213,6 +213,74 @@ TEST(TidyOptions, ConfigurationFileWithOldNamesAndOurExportedValuesLoads)
     EXPECT_TRUE(options.pendingError().isEmpty());
 }
 
+// What the configuration text holds must read back as it was: whatever line
+// ends the newline option asks for, text beyond ASCII, quotes, blanks at the
+// end, the engine's own show-errors default.
+TEST(TidyOptions, ConfigurationTextReadsBackToTheSameOptions)
+{
+    struct Case {
+        const char* what;
+        const char* file; // loaded first; its options are written and read back
+        const char* option;
+        const char* expected;
+    };
+    const Case cases[] = {
+        { "lines ending in CR", "newline: CR\nshow-errors: 3\n", "show-errors", "3" },
+        { "lines ending in CR LF", "newline: CRLF\nshow-errors: 3\n", "show-errors", "3" },
+        { "the library's default of a value the engine sets", "show-errors: 6\n", "show-errors", "6" },
+        { "text beyond ASCII", "mute: caf\xc3\xa9\n", "mute", "caf\xc3\xa9" },
+        { "quotes and a slash", "alt-text: *\"a/b\"\n", "alt-text", "*\"a/b\"" },
+        { "a tag list with a slash", "new-inline-tags: price/\n  vat\n", "new-inline-tags", "price/, vat" },
+        { "a tag ending in a character beyond ASCII", "new-inline-tags: \xc3\xa0\n", "new-inline-tags",
+            "\xc3\xa0" },
+        { "a blank at the end", "alt-text: \"ab \"\n", "alt-text", "ab " },
+        { "a blank at the end after a quote", "alt-text: '!\"a '\n", "alt-text", "!\"a " },
+        { "a quote at the start", "alt-text: '\"a\"b\n", "alt-text", "\"a\"b" },
+        { "a quote at the start of a list of names", "mute: \"X\n", "mute", "\"X" },
+        { "a no-break space at the end", "new-inline-tags: pr\xc2\xa0\n", "new-inline-tags", "pr\xc2\xa0" },
+        { "a doctype of the user's own", "doctype: \"html\"\n", "doctype", "html" },
+        { "a doctype of the user's own beyond ASCII", "doctype: \"htmdoc\xc3\x98type: \"\n", "doctype",
+            "htmdoc\xc3\x98type: " },
+    };
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TidyOptions options;
+        ASSERT_TRUE(options.Load(writeFile(dir, "in.txt", c.file)).ok);
+        TidyOptions again;
+        const TidyOptionResult loaded = again.Load(writeFile(dir, "out.txt", options.configText().toUtf8()));
+        ASSERT_TRUE(loaded.ok) << loaded.error.toStdString();
+        TidyDoc doc = reinterpret_cast<TidyDoc>(const_cast<_TidyDoc*>(again.prototype()));
+        const TidyOption option = tidyGetOptionByName(doc, c.option);
+        const QByteArray value = tidyOptGetType(option) == TidyString
+            ? QByteArray(tidyOptGetValue(doc, tidyOptGetId(option)))
+            : QByteArray::number(qulonglong(tidyOptGetInt(doc, tidyOptGetId(option))));
+        EXPECT_EQ(value.toStdString(), std::string(c.expected));
+    }
+    TidyOptions options;
+    const TidyOptionResult loaded = options.Load(writeFile(dir, "cr.txt", "wrap: 66\rindent: yes\r"));
+    ASSERT_TRUE(loaded.ok) << loaded.error.toStdString();
+    EXPECT_EQ(options.Wrap(), 66);
+    EXPECT_EQ(options.value("Indent").toInt(), 1);
+
+    // A blank public identifier is no doctype anything can write: refused.
+    const TidyOptionResult blank
+        = options.Load(writeFile(dir, "blank.txt", "doctype: strict\ndoctype: \" \"\n"));
+    EXPECT_FALSE(blank.ok);
+    EXPECT_TRUE(blank.error.contains("doctype")) << blank.error.toStdString();
+    EXPECT_EQ(options.value("Doctype").toString(), "strict");
+
+    // Cleared, a doctype of the user's own is the default again, text and kind.
+    for (const bool fromFile : { true, false }) {
+        SCOPED_TRACE(fromFile ? "from a file" : "from the window");
+        TidyOptions cleared;
+        ASSERT_TRUE(cleared.set("Doctype", "\"-//W3C//DTD HTML 4.01//EN\"").ok);
+        ASSERT_TRUE(fromFile ? cleared.Load(writeFile(dir, "clear.txt", "doctype:\n")).ok
+                             : cleared.set("Doctype", QString()).ok);
+        EXPECT_EQ(cleared.value("Doctype").toString(), "auto");
+    }
+}
+
 TEST(TidyOptions, BadConfigurationFileFailsAndTheNextRunReportsIt)
 {
     QTemporaryDir dir;
