@@ -113,6 +113,8 @@ int toolbar(const QStringList& args)
     RichTextBox* box = window->txtEdit[ActiveDocument];
     const int middle = int(box->Text().size() / 2);
     std::vector<double> clicks;
+    double slowest = 0;
+    QString slowestButton;
     for (int toolbar = 2; toolbar <= 10; ++toolbar)
         for (const Toolbars::Button& button : Toolbars::buttons(toolbar)) {
             if (button.key.isEmpty() || !markupButton(toolbar, button.key))
@@ -124,6 +126,11 @@ int toolbar(const QStringList& args)
                 const double start = bench::nowMs();
                 MarkupToolbars::buttonClick(toolbar, button.key);
                 clicks.push_back(bench::nowMs() - start);
+                if (clicks.back() > slowest) {
+                    slowest = clicks.back();
+                    slowestButton
+                        = QStringLiteral("%1 \"%2\" (click %3)").arg(toolbar).arg(button.key).arg(i + 1);
+                }
             }
         }
     if (clicks.empty())
@@ -136,6 +143,9 @@ int toolbar(const QStringList& args)
     bench::figure("clicks", double(clicks.size()), "clicks");
     bench::figure("click_ms_median", clicks[clicks.size() / 2], "ms");
     bench::figure("color_editor_ms", colour, "ms");
+    std::fprintf(stderr, "slowest click: toolbar %s\n", qPrintable(slowestButton));
+    bench::figure("clicks_over_30ms",
+        double(std::count_if(clicks.begin(), clicks.end(), [](double ms) { return ms > 30; })), "clicks");
     bench::figure("click_ms_max", clicks.back(), "ms");
     return 0;
 }

@@ -131,7 +131,7 @@ int run(const QStringList& args)
     bench::figure("snapshot_ms", (bench::nowMs() - start) / parts, "ms");
     start = bench::nowMs();
     for (int i = 0; i < parts; ++i)
-        RecolorDocumentKeepingView();
+        RecolorEditsKeepingView();
     bench::figure("rerender_ms", (bench::nowMs() - start) / parts, "ms");
     // A line change with nothing typed before it: the key's own cost.
     start = bench::nowMs();

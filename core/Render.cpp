@@ -115,6 +115,19 @@ int insertCodedText(RichTextBox& box, const QString& text, std::optional<ColorCo
     return box.SelStart();
 }
 
+namespace {
+
+// What colour states are made for: the level and the colours it writes.
+quint64 colourKey(ColorCodingLevel level, const RtfStyle& style)
+{
+    QString key = QString::number(int(level));
+    for (const QString& colour : style.colors)
+        key += QLatin1Char(',') + colour;
+    return (quint64(qHash(key, 1)) << 8) | quint64(int(level) + 1);
+}
+
+} // namespace
+
 void setCodedText(
     RichTextBox& box, const QString& text, std::optional<ColorCodingLevel> level, const RtfStyle& style)
 {
@@ -122,15 +135,48 @@ void setCodedText(
     // The box gets what it would read from the document's RTF, built without
     // the RTF itself.
     std::optional<Rtf::Content> content;
+    QVector<LineScanState> states;
     if (level)
-        content = RtfContent(text, *level, style);
-    if (content)
+        content = RtfContent(text, *level, style, &states);
+    if (content) {
         box.setTextContent(std::move(*content));
-    else
+        box.setScanStates(std::move(states), colourKey(*level, style));
+    } else {
         box.setText(text);
+    }
     box.setSelStart(0);
     scrollToFirstVisibleLine(box, 0);
     box.setSelColor(textColorNumber(style));
+}
+
+bool recolourChangedLines(RichTextBox& box, ColorCodingLevel level, const RtfStyle& style)
+{
+    if (!box.hasScanStates(colourKey(level, style)))
+        return false;
+    int first = 0, last = 0;
+    if (!box.changedLines(first, last))
+        return true;
+    try {
+        const int count = box.blockCount();
+        LineColouring colouring(level, style, box.scanState(first));
+        QVector<quint32> next;
+        int line = first;
+        for (;; ++line) {
+            const bool lastLine = line + 1 >= count;
+            colouring.addLine(box.blockText(line), !lastLine);
+            if (lastLine)
+                break;
+            next.push_back(colouring.state());
+            // Past the edit, a line that starts as it did before is coloured
+            // as it was, and so is every line after it.
+            if (line >= last && colouring.state() == box.scanState(line + 1))
+                break;
+        }
+        box.recolourLines(first, line, colouring.runs(), next);
+        return true;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
 }
 
 void rerenderCodedText(
@@ -214,6 +260,31 @@ void RecolorDocumentKeepingView()
     if (!box)
         return;
     keepingView(*box, [] { RecolorDocument(); });
+}
+
+void RecolorEditsKeepingView()
+{
+    RichTextBox* box = activeDocumentBox();
+    if (!box)
+        return;
+    const std::optional<ColorCodingLevel> level = ColorLevel();
+    if (level && level != ColorCodingLevel::None) {
+        RedrawGuard frozen(box);
+        // Colours never change the text: it is read once, for the history.
+        const QString text = box->Text();
+        PushUndoSnapshot(ActiveDocument, text);
+        UndoTables.setCaret(UndoDocument, UndoLevel, QString::number(box->SelStart()));
+        const bool done = [&] {
+            ColoringScope coloring;
+            return recolourChangedLines(*box, *level, CurrentRtfStyle());
+        }();
+        if (done) {
+            RefreshUndoEnabled(text);
+            return;
+        }
+    }
+    WorkText = box->Text();
+    RecolorDocumentKeepingView();
 }
 
 void RenderNone()

@@ -39,6 +39,13 @@ void setCodedText(
 void rerenderCodedText(
     RichTextBox& box, const QString& text, std::optional<ColorCodingLevel> level, const RtfStyle& style);
 
+// Re-colours the lines edited since the box was last coloured at `level`
+// with `style`, from the first of them on until a line starts in the state
+// it had before; the text, caret and view are untouched. False when the box
+// holds no colouring of that level and style to go on from (the caller then
+// renders the whole text).
+bool recolourChangedLines(RichTextBox& box, ColorCodingLevel level, const RtfStyle& style);
+
 // Scrolls the box so that `line` (0-based) is its first visible line.
 void scrollToFirstVisibleLine(RichTextBox& box, int line);
 
@@ -75,9 +82,16 @@ void RecolorDocumentWithoutSnapshot();
 // replaces the whole active document.
 void RecolorDocument(const QString& text);
 
-// RecolorDocument with the caret, selection and first visible line put back:
-// the re-render after typing when the caret went to another line.
+// RecolorDocument with the caret, selection and first visible line put back.
 void RecolorDocumentKeepingView();
+
+// The re-render after typing when the caret went to another line: as
+// RecolorDocumentKeepingView of the box's own text (a snapshot first, the
+// caret and view kept), but only the lines edited since the last colouring,
+// and those an edit recoloured, are coloured again when the box's colouring
+// can be carried on; WorkText is then not read or written. Otherwise the
+// whole text goes through WorkText as before.
+void RecolorEditsKeepingView();
 
 // Replace the active document's text by WorkText with the named level,
 // whatever the menu says, keeping the caret, the view and the modified mark.

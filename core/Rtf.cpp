@@ -196,6 +196,31 @@ enum class Token {
     LfBreak
 };
 
+// What the Full pass carries from one character to the next. No neighbour
+// test looks across a line break for anything a break could be, so this and
+// the colour in effect are all that one line hands to the next.
+struct ScanState {
+    bool inTag = false;
+    bool inValue = false;
+    int commentDepth = 0;
+};
+
+LineScanState packState(int colourIndex, const ScanState& state)
+{
+    return LineScanState(colourIndex & 7) | (state.inTag ? 8u : 0u) | (state.inValue ? 16u : 0u)
+        | (LineScanState(std::min(state.commentDepth, 0x7ffffff)) << 5);
+}
+
+int colourOf(LineScanState packed)
+{
+    return int(packed & 7);
+}
+
+ScanState unpackState(LineScanState packed)
+{
+    return ScanState { (packed & 8u) != 0, (packed & 16u) != 0, int(packed >> 5) };
+}
+
 // Writes a pass's output as RTF text.
 class RtfSink {
 public:
@@ -207,6 +232,7 @@ public:
     void text(const QChar* chars, qsizetype count) { m_out.append(chars, count); }
     void escape() { m_out.append(QLatin1Char('\\')); }
     void token(Token t) { m_out.append(textOf(t)); }
+    void lineStart(const ScanState&) { }
 
 private:
     const QString& textOf(Token t) const
@@ -260,6 +286,14 @@ public:
     }
     void escape() { }
     void startIn(int colourIndex) { colour(colourIndex); }
+    int colourIndex() const { return m_colourIndex; }
+    // The scanner's state at the start of each line after the first.
+    void lineStart(const ScanState& state)
+    {
+        if (m_states)
+            m_states->push_back(packState(m_colourIndex, state));
+    }
+    void recordStates(QVector<LineScanState>* states) { m_states = states; }
     void token(Token t)
     {
         switch (t) {
@@ -305,6 +339,7 @@ public:
 private:
     void colour(int index)
     {
+        m_colourIndex = index;
         m_colour = index < m_out.colourTable.size() ? m_out.colourTable[index] : Rtf::AutoColour;
     }
     void character()
@@ -332,6 +367,8 @@ private:
     Rtf::Content& m_out;
     qsizetype m_length = 0;
     QRgb m_colour = Rtf::AutoColour;
+    int m_colourIndex = 0;
+    QVector<LineScanState>* m_states = nullptr;
 };
 
 // The text as the reader gives it back: every line break (CR LF, lone CR or
@@ -383,7 +420,8 @@ constexpr std::array<bool, 128> kCoded = [] {
 // never puts anything between two characters that a test looks at together.
 // Returns the number of substitutions (line breaks, tag starts and ends,
 // coloured blanks and equals signs).
-template <ColorCodingLevel Level, bool Escape, class Sink> int codeText(QStringView source, Sink& out)
+template <ColorCodingLevel Level, bool Escape, class Sink>
+int codeText(QStringView source, Sink& out, ScanState& state)
 {
     const QChar* p = source.data();
     const qsizetype n = source.size();
@@ -401,9 +439,9 @@ template <ColorCodingLevel Level, bool Escape, class Sink> int codeText(QStringV
     };
 
     int count = 0;
-    bool inTag = false;
-    bool inValue = false;
-    int commentDepth = 0;
+    bool& inTag = state.inTag;
+    bool& inValue = state.inValue;
+    int& commentDepth = state.commentDepth;
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = p[i].unicode();
         // Most characters need nothing: one table look-up passes them.
@@ -425,10 +463,12 @@ template <ColorCodingLevel Level, bool Escape, class Sink> int codeText(QStringV
             replace(i, Token::CrBreak);
             if (at(i + 1) == u'\n')
                 run = ++i + 1;
+            out.lineStart(state);
             ++count;
             break;
         case u'\n':
             replace(i, Token::LfBreak);
+            out.lineStart(state);
             ++count;
             break;
         case u'<':
@@ -512,17 +552,24 @@ template <ColorCodingLevel Level, bool Escape, class Sink> int codeText(QStringV
     return count;
 }
 
-template <bool Escape, class Sink> int codeText(ColorCodingLevel level, QStringView source, Sink& out)
+template <bool Escape, class Sink>
+int codeText(ColorCodingLevel level, QStringView source, Sink& out, ScanState& state)
 {
     switch (level) {
     case ColorCodingLevel::None:
-        return codeText<ColorCodingLevel::None, Escape>(source, out);
+        return codeText<ColorCodingLevel::None, Escape>(source, out, state);
     case ColorCodingLevel::Minimal:
-        return codeText<ColorCodingLevel::Minimal, Escape>(source, out);
+        return codeText<ColorCodingLevel::Minimal, Escape>(source, out, state);
     case ColorCodingLevel::Full:
         break;
     }
-    return codeText<ColorCodingLevel::Full, Escape>(source, out);
+    return codeText<ColorCodingLevel::Full, Escape>(source, out, state);
+}
+
+template <bool Escape, class Sink> int codeText(ColorCodingLevel level, QStringView source, Sink& out)
+{
+    ScanState state;
+    return codeText<Escape>(level, source, out, state);
 }
 
 template <bool Escape>
@@ -616,20 +663,37 @@ std::optional<QString> RtfText(
     }
 }
 
-std::optional<Rtf::Content> RtfContent(QStringView plain, ColorCodingLevel level, const RtfStyle& style)
+namespace {
+
+// The header alone, read back, gives the colour table, font and size exactly
+// as the reader takes them from the whole text.
+Rtf::Content emptyContent(const RtfStyle& style)
+{
+    Rtf::Content content = Rtf::read(QString(RtfHeader(style) + QStringLiteral("x}")));
+    content.text.clear();
+    content.runs.clear();
+    content.endsWithParagraphMark = false;
+    return content;
+}
+
+} // namespace
+
+std::optional<Rtf::Content> RtfContent(
+    QStringView plain, ColorCodingLevel level, const RtfStyle& style, QVector<LineScanState>* lineStates)
 {
     try {
-        // The header alone, read back, gives the colour table, font and size
-        // exactly as the reader takes them from the whole text.
-        Rtf::Content content = Rtf::read(QString(RtfHeader(style) + QStringLiteral("x}")));
-        content.text.clear();
-        content.runs.clear();
-        content.endsWithParagraphMark = false;
+        Rtf::Content content = emptyContent(style);
         ContentSink sink(content);
+        if (lineStates) {
+            lineStates->clear();
+            lineStates->push_back(kTextStartState);
+            sink.recordStates(lineStates);
+        }
         // A marked-up page switches colour about every eight characters.
         content.runs.reserve(plain.size() / 6 + 16);
         sink.startIn(0);
         codeText<false>(level, plain, sink);
+        sink.recordStates(nullptr);
         sink.token(Token::CrBreak); // the document's closing paragraph mark
         content.text = paragraphText(plain);
         content.text += QLatin1Char('\n');
@@ -638,4 +702,32 @@ std::optional<Rtf::Content> RtfContent(QStringView plain, ColorCodingLevel level
     } catch (const std::bad_alloc&) {
         return std::nullopt;
     }
+}
+
+LineColouring::LineColouring(ColorCodingLevel level, const RtfStyle& style, LineScanState start)
+    : m_level(level)
+    , m_colourTable(emptyContent(style).colourTable)
+    , m_state(start)
+{
+}
+
+void LineColouring::addLine(QStringView line, bool withBreak)
+{
+    Rtf::Content content;
+    content.colourTable = m_colourTable;
+    ContentSink sink(content);
+    sink.startIn(colourOf(m_state));
+    ScanState state = unpackState(m_state);
+    codeText<false>(m_level, line, sink, state);
+    if (withBreak)
+        sink.token(Token::LfBreak);
+    m_state = packState(sink.colourIndex(), state);
+    // Runs of the line after those of the lines before, merged where the
+    // colour goes on unchanged.
+    for (const Rtf::ColourRun& run : std::as_const(content.runs)) {
+        if (!m_runs.isEmpty() && m_runs.back().colour == run.colour)
+            continue;
+        m_runs.push_back({ int(m_length + run.start), run.colour });
+    }
+    m_length += sink.length();
 }

@@ -20,6 +20,12 @@
 
 enum class ColorCodingLevel { None = 0, Minimal = 1, Full = 2 };
 
+// What a pass carries from the end of one line to the start of the next (the
+// colour in effect, inside a tag or a quoted value, the comment depth),
+// packed; equal states colour the rest of a text alike.
+using LineScanState = quint32;
+inline constexpr LineScanState kTextStartState = 0;
+
 // Components of the colour a colour number reads as (platform/VbColor.h),
 // each 0 to 255. The text forms take a colour number as stored in the settings.
 int Red(qint64 colorNumber);
@@ -91,4 +97,29 @@ std::optional<QString> RtfText(
 // What the editing box reads back from RtfText(plain, level, Document, style),
 // built straight from the text: for a whole document it spares writing the
 // RTF and reading it again. Empty when out of memory.
-std::optional<Rtf::Content> RtfContent(QStringView plain, ColorCodingLevel level, const RtfStyle& style);
+// With `lineStates`, also the scanner's state at the start of every line of
+// the text (lines as the box makes them; a U+2029 starts none).
+std::optional<Rtf::Content> RtfContent(QStringView plain, ColorCodingLevel level, const RtfStyle& style,
+    QVector<LineScanState>* lineStates = nullptr);
+
+// Colours a document line by line, as the whole-document road colours it,
+// starting from a line whose start state is known: what lets a re-colour
+// stop at the first line whose start state is what it was before.
+class LineColouring {
+public:
+    LineColouring(ColorCodingLevel level, const RtfStyle& style, LineScanState start);
+    // One line without its break; `withBreak` counts the break after it.
+    void addLine(QStringView line, bool withBreak);
+    // The state at the start of the next line.
+    LineScanState state() const { return m_state; }
+    // Colour runs of the lines added, from the first line's start.
+    const QVector<Rtf::ColourRun>& runs() const { return m_runs; }
+    qsizetype length() const { return m_length; }
+
+private:
+    ColorCodingLevel m_level;
+    QVector<QRgb> m_colourTable;
+    LineScanState m_state;
+    QVector<Rtf::ColourRun> m_runs;
+    qsizetype m_length = 0;
+};

@@ -315,6 +315,13 @@ void RefreshUndoEnabled()
     Shell->setUndoEnabled(box && ActiveDocument > 0 && CanUndo(ActiveDocument, box->Text()));
 }
 
+void RefreshUndoEnabled(const QString& current)
+{
+    if (!Shell)
+        return;
+    Shell->setUndoEnabled(activeDocumentBox() && ActiveDocument > 0 && CanUndo(ActiveDocument, current));
+}
+
 void RestartUndoHistories()
 {
     UndoTables.recreate(UndoHistory::kInitialDepth);

@@ -129,6 +129,8 @@ bool CanUndo(int slot, const QString& current);
 // The Undo controls enabled exactly when an Undo of the active document
 // would change its text.
 void RefreshUndoEnabled();
+// The same with the active document's text already read.
+void RefreshUndoEnabled(const QString& current);
 
 // New tables at the initial depth for every slot; each open document's
 // history starts from its text as it stands, caret 0.

@@ -4,9 +4,13 @@
 #include "core/Render.h"
 #include "core/WindowRegistry.h"
 #include "dialogs/FindReplace.h"
+#include "dialogs/Help.h"
 #include "dialogs/frmExtFind.h"
 #include "dialogs/frmFind.h"
+#include "dialogs/frmFtpInput.h"
+#include "dialogs/frmGroup.h"
 #include "dialogs/frmLog.h"
+#include "dialogs/frmRename.h"
 #include "editor/EditorWindow.h"
 #include "kit/FormNames.h"
 #include "kit/WindowOpener.h"
@@ -61,7 +65,12 @@ void registerDialogs()
     registerWindow<frmFind>(Forms::frmFind, WindowShape::SingleModeless);
     registerWindow<frmExtFind>(Forms::frmExtFind, WindowShape::SingleModeless);
     registerWindow<frmLog>(Forms::frmLog, WindowShape::SingleModeless);
+    // The rename and folder-name boxes serve the file pane and the FTP window alike.
+    registerWindow<frmRename>(Forms::frmRename, WindowShape::ModalFresh);
+    registerWindow<frmFtpInput>(Forms::frmFtpInput, WindowShape::ModalFresh);
+    registerWindow<frmGroup>(Forms::frmGroup, WindowShape::ModalFresh);
     // Edit > "Find / Replace" (Ctrl+F) and "Advanced Find / Replace".
     EditorWindow::setMenuHandler(QStringLiteral("mnuEditItem"), 6, &openFind);
     EditorWindow::setMenuHandler(QStringLiteral("mnuEditItem"), 7, &openExtFind);
+    Help::registerHandlers();
 }

@@ -57,13 +57,14 @@ bool isNavigationKey(int keyCode)
     }
 }
 
-// The whole document again from WorkText, with the caret and view put back.
+// The document coloured again (the lines edited since the last colouring),
+// with the caret and view put back.
 void rerender(RichTextBox& box, int view, int caret)
 {
     ++s_renders;
     {
         RedrawGuard frozen(&box);
-        RecolorDocument();
+        RecolorEditsKeepingView();
         // The caret first: placing it may scroll, the view is what the user saw.
         box.setSelStart(caret);
         scrollToFirstVisibleLine(box, view - 1);
@@ -217,7 +218,6 @@ void KeyUp(int& keyCode, int)
             PushUndoSnapshot();
             snapshot = true;
         } else if (RecolorPending) {
-            WorkText = box->Text();
             rerender(*box, view, caret);
             snapshot = true;
         }
@@ -270,7 +270,6 @@ void MouseUp(int, int, int, int)
         PushUndoSnapshot();
         RefreshUndoEnabled();
     } else if (RecolorPending) {
-        WorkText = box->Text();
         rerender(*box, view, caret);
     }
     if (!undoButtonEnabled()) {

@@ -6,6 +6,7 @@
 #include "core/StatusLine.h"
 #include "editor/DocumentTabs.h"
 #include "editor/EditEvents.h"
+#include "editor/FileGroups.h"
 #include "editor/Layout.h"
 #include "editor/MenuTable.h"
 #include "editor/PaneLists.h"
@@ -190,6 +191,7 @@ void EditorWindow::buildLeftPane()
         (*buttons[i].first)->hide();
     }
     lstGroup->hide();
+    FileGroups::connectPane(*this);
     connect(TabStrip2, &TabStripControl::Click, this, [this] { Layout::showLeftPanePage(*this); });
 
     lstGroup1 = new QListWidget(m_client);
@@ -436,7 +438,7 @@ void EditorWindow::Timer1_Timer()
     StatusBar1->Panels(4).setText(StatusLine::clockText(StatusLine::now()));
     // In the background the folder may have changed under us.
     if (!QApplication::activeWindow() && filList)
-        filList->Refresh();
+        filList->refreshIfChanged();
     // While the page is browsed there is no box to paste into.
     if (const auto* withPane = qobject_cast<frmEditor*>(this))
         if (withPane->TabStrip && withPane->TabStrip->SelectedItem() != 1)

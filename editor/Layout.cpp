@@ -136,9 +136,10 @@ void placeDesignControls(EditorWindow& w)
         tw::place(b->TabStrip, 2040, 1455, 7200, 3525);
         tw::place(w.picTabContainer[1], 2070, 1785, 7000, 3500);
         tw::place(b->picBrowseTools, 0, 0, 7000, 345);
-        tw::place(b->toolBrowse, 0, 0, 2400, 345);
-        tw::place(b->lblAddressBrowse, 2460, 60, 700, 255);
-        tw::place(b->cboAddress, 3180, 15, 3760, 315);
+        // Six buttons and two separators at the desktop's button size.
+        tw::place(b->toolBrowse, 0, 0, 2850, 345);
+        tw::place(b->lblAddressBrowse, 2910, 60, 870, 255);
+        tw::place(b->cboAddress, 3810, 15, 3130, 315);
         tw::place(b->WebBrowser, 0, 345, 7000, 3100);
     }
 }

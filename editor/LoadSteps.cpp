@@ -13,6 +13,7 @@
 #include "editor/MainLoad.h"
 #include "editor/PaneLists.h"
 #include "editor/Toolbars.h"
+#include "editor/frmSettings.h"
 #include "platform/StatusBar.h"
 #include "platform/TabControls.h"
 #include "platform/VbColor.h"
@@ -343,18 +344,8 @@ void FillSelectorList(EditorWindow& w)
 
 void SetIndentString(EditorWindow&)
 {
-    IndentString.clear();
-    if (config("Option2(0)") == QLatin1String("True")) {
-        IndentString = QStringLiteral("\t");
-        return;
-    }
-    // The count box of the settings dialog holds "Space" or "1". A count that
-    // is not a positive number would leave the Tab key writing nothing.
-    bool ok = false;
-    int count = int(std::floor(config("Space").trimmed().toDouble(&ok)));
-    if (!ok || count < 1)
-        count = 1;
-    IndentString = QString(qMin(count, 100), QLatin1Char(' '));
+    // The count box of the settings dialog holds "Space" or "1".
+    IndentString = indentUnitFor(config("Option2(0)") == QLatin1String("True"), config("Space"));
 }
 
 void SetCategoryTabWidth(EditorWindow& w)

@@ -366,17 +366,15 @@ void colorEditor(RichTextBox* box)
     box->setSelColor(VbColor::numberFromText(TextColor));
     box->setSelText(hex);
 
+    // The colour value is re-coloured with the caret after it and the view
+    // where it was; only the edited line needs new colours, so a large page
+    // is not rendered again (nor laid out again by scrolling back).
     RedrawGuard frozen(box);
     CaretBackOffset = 0;
     UpdateLineStatus();
-    const int firstLine = FirstVisibleLine;
-    const int caret = SavedCaret;
-    WorkText = box->Text();
-    RecolorDocument();
+    RecolorEditsKeepingView();
     QCoreApplication::processEvents();
     if (RichTextBox* again = EditorForm ? EditorForm->txtEdit[ActiveDocument] : nullptr) {
-        again->LineScroll(firstLine - 1);
-        again->setSelStart(caret - CaretBackOffset);
         UpdateLineStatus();
         again->Refresh();
     }

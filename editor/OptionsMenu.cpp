@@ -253,6 +253,8 @@ void registerHandlers()
 {
     EditorWindow::setMenuHandler(QStringLiteral("mnuViewItem"), 4, &ToggleFileList);
     EditorWindow::setMenuHandler(QStringLiteral("mnuOptionsItem"), 4, &WordWrap);
+    EditorWindow::setMenuHandler(QStringLiteral("mnuOptionsItem"), 9,
+        [] { WindowRegistry::open(Forms::frmSettings, WindowRegistry::ShowMode::Modal); });
     EditorWindow::setMenuHandler(QStringLiteral("mnuOptionsItem"), 14, &UserDefinedToolbar);
     for (int level : { 0, 1, 2 })
         EditorWindow::setMenuHandler(

@@ -1,8 +1,8 @@
 #pragma once
 // The Options menu's own items (View 4, the file-pane toggle, is here too:
 // it lays out the same window): word wrap, the colour-coding level and the
-// editor font over every open document, and the user-defined toolbar's
-// dialog. The settings dialog is wired by its window.
+// editor font over every open document, the settings dialog and the
+// user-defined toolbar's dialog.
 class EditorWindow;
 
 namespace OptionsMenu {

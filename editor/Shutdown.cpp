@@ -10,6 +10,7 @@
 #include "editor/FileMenu.h"
 #include "editor/Layout.h"
 #include "editor/PaneLists.h"
+#include "editor/Preview.h"
 #include "kit/FormNames.h"
 #include "platform/TabControls.h"
 #include "platform/editbox/RichTextBox.h"
@@ -39,20 +40,6 @@ void record(const QString& step)
 {
     if (recorder())
         recorder()(step);
-}
-
-void deletePreviewCopy(const EditorWindow& w)
-{
-    if (!w.filList || w.filList->Path().isEmpty())
-        return;
-    QString folder = w.filList->Path();
-    if (!folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
-    const QString path = folder + kPreviewCopyName;
-    // A symlink planted under the name is removed as a link, never followed.
-    const QFileInfo info(path);
-    if (info.exists() || info.isSymLink())
-        QFile::remove(path);
 }
 
 } // namespace
@@ -149,7 +136,7 @@ void onCloseRequest(EditorWindow& w, QCloseEvent* event)
     w.txtEdit.unload(1);
 
     record(QStringLiteral("DeletePreviewCopy"));
-    deletePreviewCopy(w);
+    Preview::deleteAllCopies();
 
     for (const QString& name : unloadOrder()) {
         if (!WindowRegistry::isLoaded(name))

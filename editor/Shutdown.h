@@ -1,7 +1,7 @@
 #pragma once
 // The main window's close: store the pane folder and the window place, close
 // every document with its save prompts (a Cancel keeps the program running),
-// delete the preview copy, unload the other windows in their fixed order,
+// delete the preview copies this process wrote, unload the other windows in their fixed order,
 // release the validator and end.
 #include <QString>
 #include <QStringList>

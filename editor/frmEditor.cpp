@@ -1,9 +1,11 @@
 #include "editor/frmEditor.h"
 
 #include "editor/Layout.h"
+#include "editor/Preview.h"
 #include "kit/FormNames.h"
 #include "platform/TabControls.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -19,6 +21,8 @@ frmEditor::frmEditor(QWidget* parent)
     pane->setObjectName(QStringLiteral("picTabContainer"));
     pane->setProperty("Index", 1);
     pane->setMouseTracking(true);
+    // In front, it covers the editing area wholly.
+    pane->setAutoFillBackground(true);
     pane->installEventFilter(this);
     picTabContainer.insert(1, pane);
 
@@ -28,6 +32,26 @@ frmEditor::frmEditor(QWidget* parent)
     toolBrowse->setObjectName(QStringLiteral("toolBrowse"));
     toolBrowse->setIconSize(QSize(16, 16));
     toolBrowse->setMovable(false);
+    toolBrowse->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    toolBrowse->setProperty("Tag", QStringLiteral("empty"));
+    struct BrowseButton {
+        const char* key;
+        const char* tip;
+    };
+    static const BrowseButton buttons[] = { { "Back", "Back" }, { "Stop", "Stop" }, { "Forward", "Forward" },
+        { nullptr, nullptr }, { "Refresh", "Refresh" }, { "Home", "Home" }, { nullptr, nullptr },
+        { "Quorvel", "Quorvel Home Page" } };
+    for (const BrowseButton& b : buttons) {
+        if (!b.key) {
+            toolBrowse->addSeparator();
+            continue;
+        }
+        auto* action = new QAction(QString::fromLatin1(b.key), toolBrowse);
+        action->setObjectName(QString::fromLatin1(b.key));
+        action->setData(QString::fromLatin1(b.key));
+        action->setToolTip(QString::fromLatin1(b.tip));
+        toolBrowse->addAction(action);
+    }
     lblAddressBrowse = new QLabel(QStringLiteral("Location:"), picBrowseTools);
     lblAddressBrowse->setObjectName(QStringLiteral("lblAddressBrowse"));
     cboAddress = new QComboBox(picBrowseTools);
@@ -37,6 +61,7 @@ frmEditor::frmEditor(QWidget* parent)
     Layout::placeDesignControls(*this);
     // The editing area is in front until the preview switches to the pane.
     picTabContainer[0]->raise();
+    Preview::connectPane(*this);
 }
 
 frmEditor::~frmEditor()
@@ -65,5 +90,6 @@ bool frmEditor::createPane(const PaneFactory& factory)
     WebBrowser->setObjectName(QStringLiteral("WebBrowser"));
     tw::place(WebBrowser, 0, 345, tw::width(picTabContainer[1]), tw::height(picTabContainer[1]) - 345);
     WebBrowser->show();
+    Preview::connectView(*this);
     return true;
 }

@@ -73,14 +73,7 @@ const QStringList& openedByCaller()
 
 const QStringList& notBuiltYet()
 {
-    static const QStringList names = {
-        frmAbout,
-        frmBrowse,
-        frmFtpInput,
-        frmGroup,
-        frmRename,
-        frmSettings,
-    };
+    static const QStringList names = {};
     return names;
 }
 

@@ -3,73 +3,26 @@
 #include "kit/Controls.h"
 #include "kit/FormNames.h"
 #include "kit/WindowHelpers.h"
+#include "platform/Launcher.h"
 
-#include <QDesktopServices>
 #include <QGuiApplication>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
 
-frmTidyAbout::UrlOpener& urlOpener()
-{
-    static frmTidyAbout::UrlOpener opener;
-    return opener;
-}
-
-bool openUrl(const QUrl& url)
-{
-    if (urlOpener())
-        return urlOpener()(url);
-    return QDesktopServices::openUrl(url);
-}
-
 QFont aboutFont(bool bold)
 {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(9.75);
-    font.setBold(bold);
-    return font;
+    return LinkLabel::linkFont(bold);
+}
+
+void openUrl(const QUrl& url)
+{
+    Launcher::openUrl(url);
 }
 
 } // namespace
-
-LinkLabel::LinkLabel(const QString& address, QWidget* parent)
-    : QLabel(address, parent)
-{
-    QFont font = aboutFont(false);
-    font.setUnderline(true);
-    setFont(font);
-    setCursor(Qt::PointingHandCursor);
-    setColour("red");
-    adjustSize();
-}
-
-void LinkLabel::setColour(const char* colour)
-{
-    setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(QLatin1String(colour)));
-}
-
-void LinkLabel::mousePressEvent(QMouseEvent* event)
-{
-    setColour("yellow");
-    QLabel::mousePressEvent(event);
-}
-
-void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
-{
-    setColour("red");
-    QLabel::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit Click();
-}
-
-void frmTidyAbout::setUrlOpener(UrlOpener opener)
-{
-    urlOpener() = std::move(opener);
-}
 
 frmTidyAbout::frmTidyAbout(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)

@@ -1,8 +1,8 @@
 // The web engine behind the browser pane, built as a plugin.
 #include "editor/BrowserView.h"
 
+#include <QApplication>
 #include <QCoreApplication>
-#include <QFocusEvent>
 #include <QObject>
 #include <QOpenGLContext>
 #include <QPointer>
@@ -14,16 +14,20 @@ namespace {
 
 class PaneView : public QWebEngineView {
 public:
-    using QWebEngineView::QWebEngineView;
+    explicit PaneView(QWidget* parent)
+        : QWebEngineView(parent)
+    {
+        // The focus goes to the view's focus proxy (the widget the engine
+        // renders into), never to the view itself: watch where it lands.
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+            if (onFocus && holds(now) && !holds(old))
+                onFocus();
+        });
+    }
     std::function<void()> onFocus;
 
-protected:
-    void focusInEvent(QFocusEvent* event) override
-    {
-        QWebEngineView::focusInEvent(event);
-        if (onFocus)
-            onFocus();
-    }
+private:
+    bool holds(QWidget* w) const { return w && (w == this || isAncestorOf(w)); }
 };
 
 class WebEngineBrowserView : public BrowserView {
@@ -54,7 +58,12 @@ public:
     {
         if (!m_view)
             return;
-        const QUrl url = QUrl::fromUserInput(address);
+        // Addresses come whole and encoded (files as file: URLs); what the
+        // user typed without a scheme is read as the user meant it.
+        QUrl url(address, QUrl::StrictMode);
+        if (!url.isValid() || url.scheme().isEmpty())
+            url = address.startsWith(QLatin1Char('/')) ? QUrl::fromLocalFile(address)
+                                                       : QUrl::fromUserInput(address);
         m_view->setUrl(url);
         if (bypassCache)
             m_view->triggerPageAction(QWebEnginePage::ReloadAndBypassCache);

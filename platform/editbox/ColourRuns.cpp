@@ -96,6 +96,39 @@ void ColourRuns::recolour(int from, int to, QRgb colour)
     normalise(index - 2, index + 3);
 }
 
+void ColourRuns::replace(int from, int to, const QVector<Run>& runs)
+{
+    if (to <= from)
+        return;
+    const bool allAuto
+        = std::all_of(runs.cbegin(), runs.cend(), [](const Run& r) { return r.colour == Auto; });
+    if (m_runs.isEmpty() && allAuto)
+        return;
+    if (m_runs.isEmpty())
+        m_runs.push_back({ 0, Auto });
+    const QRgb tail = colourAt(to);
+    auto first = std::lower_bound(
+        m_runs.begin(), m_runs.end(), from, [](const Run& run, int value) { return run.start < value; });
+    auto last = std::upper_bound(
+        first, m_runs.end(), to, [](int value, const Run& run) { return value < run.start; });
+    const int index = static_cast<int>(first - m_runs.begin());
+    m_runs.erase(first, last);
+    QVector<Run> inserted;
+    inserted.reserve(runs.size() + 2);
+    if (runs.isEmpty() || runs.front().start > from)
+        inserted.push_back({ from, Auto });
+    for (const Run& run : runs)
+        if (run.start < to)
+            inserted.push_back(run);
+    inserted.push_back({ to, tail });
+    m_runs.insert(index, inserted.size(), Run {});
+    std::copy(inserted.cbegin(), inserted.cend(), m_runs.begin() + index);
+    // Only the seams can need tidying: the new runs are merged already.
+    const int end = index + static_cast<int>(inserted.size());
+    normalise(end - 2, end + 2);
+    normalise(index - 2, index + 2);
+}
+
 QList<QTextLayout::FormatRange> ColourRuns::formatsFor(int start, int length) const
 {
     QList<QTextLayout::FormatRange> formats;

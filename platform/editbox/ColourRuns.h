@@ -27,6 +27,9 @@ public:
     void edit(int position, int removed, int added, QRgb insertedColour);
     // Colours [from, to) with one colour.
     void recolour(int from, int to, QRgb colour);
+    // Colours [from, to) with `runs` (sorted, the first at `from`), in one
+    // change of the run list.
+    void replace(int from, int to, const QVector<Run>& runs);
     // The layout formats of the stretch [start, start + length), offsets
     // relative to `start`; the box's own text colour needs no format.
     QList<QTextLayout::FormatRange> formatsFor(int start, int length) const;

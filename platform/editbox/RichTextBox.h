@@ -25,7 +25,8 @@
 class QMimeData;
 namespace Rtf {
 struct Content;
-}
+struct ColourRun;
+} // namespace Rtf
 
 class RichTextBox : public QPlainTextEdit {
     Q_OBJECT
@@ -120,6 +121,27 @@ public:
     // states of the unchanged leading and trailing lines.
     QVector<int> lineStates() const;
     void setLineStates(const QVector<int>& states);
+
+    // Colour scanner states: what the colouring left at every line start
+    // (opaque here), so that a re-colour can start at the first edited line
+    // and stop where the state meets the one stored. `key` names what the
+    // states were made for (level and colours); any edit, a recolouring of a
+    // selection or a rebuild is followed, a rebuild or new colours drop them.
+    void setScanStates(QVector<quint32> states, quint64 key);
+    bool hasScanStates(quint64 key) const;
+    // The lines (blocks) edited since the states were stored; false when none.
+    bool changedLines(int& first, int& last) const;
+    // The stored state at the start of a line outside the edited stretch
+    // (before it or after it, counted from the end).
+    quint32 scanState(int line) const;
+    // Raw text of a line (block), without its break.
+    QString blockText(int line) const;
+    int blockCount() const;
+    // New colours for the lines first..last (runs from the start of `first`),
+    // with the states at the start of the lines first + 1 .. last + 1 (the
+    // last left out when `last` is the final line). Marks every line coloured.
+    void recolourLines(
+        int first, int last, const QVector<Rtf::ColourRun>& runs, const QVector<quint32>& next);
 
 signals:
     void Change();

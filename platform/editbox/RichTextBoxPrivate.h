@@ -4,6 +4,7 @@
 #include "platform/editbox/RichTextBox.h"
 
 #include <QTextBlock>
+#include <climits>
 
 class RichTextBox::Private {
 public:
@@ -27,6 +28,21 @@ public:
 
     bool typingColourSet = false;
     QRgb typingColour = 0;
+
+    // Colour scanner states at each line start, and the stretch edited since
+    // (from a Qt position to a distance from the end, which later edits before
+    // it do not move).
+    QVector<quint32> scanStates;
+    quint64 scanKey = 0;
+    bool scanValid = false;
+    int dirtyFrom = INT_MAX;
+    int dirtyTail = INT_MAX;
+    void dropScanStates()
+    {
+        scanValid = false;
+        scanStates = QVector<quint32>();
+    }
+    void markDirty(int from, int to);
 
     int redrawOff = 0;
     int rightMargin = 0;

@@ -127,6 +127,7 @@ void RichTextBox::Private::rebuild(const QString& text)
             stop = start;
         }
     }
+    dropScanStates();
     rebuilding = true;
     q->QPlainTextEdit::setPlainText(text);
     rebuilding = false;
@@ -151,6 +152,7 @@ void RichTextBox::setText(const QString& text)
 {
     const QString plain = normalisedBreaks(text);
     BoxEditScope scope(d, this);
+    d->dropScanStates();
     if (d->sameText(plain)) {
         d->runs.clear();
         d->applyShownFormats();
@@ -179,6 +181,7 @@ void RichTextBox::setTextContent(Rtf::Content content)
     }
     if (!d->sameText(content.text))
         d->rebuild(content.text);
+    d->dropScanStates();
     d->runs.assign(toRuns(content.runs, 0));
     content = Rtf::Content {};
     d->typingColourSet = false;
@@ -283,6 +286,7 @@ void RichTextBox::setSelColor(int colourNumber)
     if (!cursor.hasSelection())
         return;
     const int from = cursor.selectionStart(), to = cursor.selectionEnd();
+    d->markDirty(from, to);
     d->runs.recolour(from, to, colour);
     const auto [changedFrom, changedTo] = d->applyFormats(d->doc->findBlock(from), d->doc->findBlock(to));
     if (changedTo > changedFrom)
@@ -381,6 +385,7 @@ void RichTextBox::Private::onContentsChange(int position, int removed, int added
     if (removed == 0 && added == 0)
         return;
     runs.edit(position, removed, added, insertionColour(position));
+    markDirty(position, position + added);
     // Qt keeps a line's layout formats where they were: rebuild them for the
     // lines the edit touched, before the layout draws them again.
     ++applying;
@@ -450,4 +455,99 @@ void RichTextBox::setLineStates(const QVector<int>& states)
     QTextBlock b = d->doc->firstBlock();
     for (qsizetype i = 0; i < states.size() && b.isValid(); ++i, b = b.next())
         b.setUserState(states[i]);
+}
+
+// ---- colour scanner states ---------------------------------------------------
+
+void RichTextBox::Private::markDirty(int from, int to)
+{
+    if (!scanValid)
+        return;
+    const int length = doc->characterCount() - 1;
+    dirtyFrom = std::min(dirtyFrom, std::max(0, from));
+    dirtyTail = std::min(dirtyTail, std::max(0, length - to));
+}
+
+void RichTextBox::setScanStates(QVector<quint32> states, quint64 key)
+{
+    d->scanStates = std::move(states);
+    d->scanKey = key;
+    d->scanValid = d->scanStates.size() == d->doc->blockCount();
+    if (!d->scanValid)
+        d->scanStates = QVector<quint32>();
+    d->dirtyFrom = d->dirtyTail = INT_MAX;
+}
+
+bool RichTextBox::hasScanStates(quint64 key) const
+{
+    return d->scanValid && d->scanKey == key;
+}
+
+bool RichTextBox::changedLines(int& first, int& last) const
+{
+    if (!d->scanValid || d->dirtyFrom == INT_MAX)
+        return false;
+    const int length = d->doc->characterCount() - 1;
+    const int from = std::min(d->dirtyFrom, length);
+    const int to = std::clamp(length - d->dirtyTail, from, length);
+    first = d->doc->findBlock(from).blockNumber();
+    last = d->doc->findBlock(to).blockNumber();
+    if (first < 0)
+        first = d->doc->blockCount() - 1;
+    if (last < first)
+        last = d->doc->blockCount() - 1;
+    return true;
+}
+
+quint32 RichTextBox::scanState(int line) const
+{
+    if (!d->scanValid || line < 0)
+        return 0;
+    int first = INT_MAX, last = -1;
+    if (changedLines(first, last) && line > first) {
+        const qsizetype old = line - qsizetype(d->doc->blockCount()) + d->scanStates.size();
+        return old >= 0 && old < d->scanStates.size() ? d->scanStates[old] : 0;
+    }
+    return line < d->scanStates.size() ? d->scanStates[line] : 0;
+}
+
+QString RichTextBox::blockText(int line) const
+{
+    return d->doc->findBlockByNumber(line).text();
+}
+
+int RichTextBox::blockCount() const
+{
+    return d->doc->blockCount();
+}
+
+void RichTextBox::recolourLines(
+    int first, int last, const QVector<Rtf::ColourRun>& runs, const QVector<quint32>& next)
+{
+    const QTextBlock from = d->doc->findBlockByNumber(first);
+    const QTextBlock to = d->doc->findBlockByNumber(last);
+    if (!from.isValid() || !to.isValid() || last < first)
+        return;
+    const int start = from.position();
+    const int end = std::min(to.position() + to.length(), d->doc->characterCount() - 1);
+    d->runs.replace(start, end, toRuns(runs, start));
+    // Head states stay, the lines coloured take theirs, the tail keeps its
+    // own counted from the end.
+    const int count = d->doc->blockCount();
+    if (d->scanValid) {
+        QVector<quint32> states;
+        states.reserve(count);
+        const qsizetype head = std::min<qsizetype>(first + 1, d->scanStates.size());
+        states.append(d->scanStates.constBegin(), d->scanStates.constBegin() + head);
+        for (qsizetype i = 0; i < next.size() && states.size() < count; ++i)
+            states.push_back(next[i]);
+        const qsizetype shift = d->scanStates.size() - count;
+        for (qsizetype line = states.size(); line < count; ++line) {
+            const qsizetype old = line + shift;
+            states.push_back(old >= 0 && old < d->scanStates.size() ? d->scanStates[old] : 0);
+        }
+        d->scanStates = std::move(states);
+    }
+    d->dirtyFrom = d->dirtyTail = INT_MAX;
+    d->applyShownFormats();
 }

@@ -39,10 +39,16 @@ TEST(MenuHandlers, EveryRegisteredHandlerLandsOnAMenuItem)
     EXPECT_EQ(misplacedHandlers(), QStringList())
         << misplacedHandlers().join(QStringLiteral("; ")).toStdString();
 
-    // And the window built from the table has an action there for each.
+    // And the window built from the table has an action there for each
+    // (items of the browser pane only in the window that has it).
+    std::map<std::pair<QString, int>, unsigned> flags;
+    for (const MenuTable::Item& item : MenuTable::items())
+        flags[{ QString::fromLatin1(item.array), item.index }] = item.flags;
     for (bool withPane : { false, true }) {
         auto window = createEditorWindowForTest(withPane);
         for (const auto& [array, index] : MenuTable::handledItems()) {
+            if (!withPane && (flags[{ array, index }] & MenuTable::BrowserOnly))
+                continue;
             const QString name = QStringLiteral("%1(%2)").arg(array).arg(index);
             EXPECT_NE(window->findChild<QAction*>(name), nullptr) << name.toStdString();
         }

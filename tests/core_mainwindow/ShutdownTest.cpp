@@ -10,6 +10,7 @@
 #include "core/WindowRegistry.h"
 #include "editor/EditorWindow.h"
 #include "editor/PaneLists.h"
+#include "editor/Preview.h"
 #include "editor/frmMsgBox.h"
 #include "platform/Dialogs.h"
 #include "support/ScriptedDialogs.h"
@@ -137,24 +138,27 @@ TEST_F(Close, SeveralDocumentsCloseThroughCloseAll)
     EXPECT_EQ(documentCount(), 2);
 }
 
-TEST_F(Close, PreviewCopyInTheShownFolderIsDeleted)
+TEST_F(Close, OnlyThePreviewCopyThisProcessWroteIsDeleted)
 {
-    QTemporaryDir shown;
-    QTemporaryDir other;
-    ASSERT_TRUE(window->filList->setPath(shown.path()));
-    for (const QString& folder : { shown.path(), other.path() }) {
-        QFile f(folder + "/QUORVEL_TEMP.HTM");
+    QTemporaryDir own;
+    QTemporaryDir pane;
+    // The user's own file of the copy's name, beside a page of theirs.
+    for (const char* name : { "/QUORVEL_TEMP.HTM", "/a.htm" }) {
+        QFile f(own.path() + name);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("<HTML></HTML>\r\n");
+        f.write("<HTML>mine</HTML>");
     }
-    QFile keep(shown.path() + "/page.htm");
-    ASSERT_TRUE(keep.open(QIODevice::WriteOnly));
-    keep.close();
+    // A browse of the Untitled document writes its copy into the pane's folder...
+    ASSERT_TRUE(window->filList->setPath(pane.path()));
+    ASSERT_TRUE(Preview::writeTemporaryCopy());
+    ASSERT_TRUE(QFile::exists(pane.path() + "/QUORVEL_TEMP.HTM"));
+    // ...and the pane shows the user's folder when the program ends.
+    ASSERT_TRUE(window->filList->setPath(own.path()));
 
     window->close();
-    EXPECT_FALSE(QFile::exists(shown.path() + "/QUORVEL_TEMP.HTM"));
-    EXPECT_TRUE(QFile::exists(other.path() + "/QUORVEL_TEMP.HTM"));
-    EXPECT_TRUE(QFile::exists(shown.path() + "/page.htm"));
+    EXPECT_FALSE(QFile::exists(pane.path() + "/QUORVEL_TEMP.HTM"));
+    EXPECT_TRUE(QFile::exists(own.path() + "/QUORVEL_TEMP.HTM"));
+    EXPECT_TRUE(QFile::exists(own.path() + "/a.htm"));
 }
 
 TEST_F(Close, MissingPreviewCopyIsNoProblem)

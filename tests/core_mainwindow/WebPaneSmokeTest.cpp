@@ -1,10 +1,21 @@
 // The one test of the real web engine: the plugin loads, makes a view, and
 // the start-up puts it in the window with the pane.
+#include "core/Globals.h"
+#include "core/Render.h"
 #include "editor/EditorWindow.h"
+#include "editor/PaneLists.h"
+#include "editor/Preview.h"
 #include "editor/Startup.h"
 #include "editor/frmEditor.h"
+#include "editor/frmSettings.h"
+#include "platform/TabControls.h"
 #include "testkit/EditorTestWindow.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -50,4 +61,34 @@ TEST(WebPane, PluginMakesARealViewForTheWindowWithThePane)
     editor->Browser()->Navigate(QStringLiteral("about:blank"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !completed.isEmpty(); }, 20000));
     EXPECT_EQ(completed, QStringLiteral("about:blank"));
+}
+
+TEST(WebPane, TheBrowseTabShowsTheCopyInTheRealView)
+{
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    auto window = std::unique_ptr<EditorWindow>(Startup::loadMainWindow(builtPluginPaneFactory()));
+    ASSERT_NE(window, nullptr);
+    auto* editor = qobject_cast<frmEditor*>(window.get());
+    ASSERT_NE(editor, nullptr) << Startup::pluginLoadError().toStdString();
+    // A folder whose name a file address must encode.
+    QTemporaryDir root;
+    const QString folder = root.filePath(QStringLiteral("a b#1"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(window->filList->setPath(folder));
+    frmSettings::holder()->Check1[7]->setChecked(true);
+    WorkText = QStringLiteral("<HTML><HEAD><TITLE>shown from the copy</TITLE></HEAD><BODY>x</BODY></HTML>");
+    RecolorDocument();
+
+    editor->TabStrip->setSelectedItem(2);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return editor->WebBrowser->property("title").toString() == QLatin1String("shown from the copy");
+        },
+        20000));
+    EXPECT_TRUE(editor->Browser()->LocationURL().endsWith(QLatin1String("QUORVEL_TEMP.HTM")));
+    EXPECT_EQ(editor->cboAddress->currentText(), QStringLiteral("Temporary File"));
+
+    editor->TabStrip->setSelectedItem(1);
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/QUORVEL_TEMP.HTM")));
+    Preview::deleteAllCopies();
 }

@@ -1,4 +1,5 @@
 // The validator's about box.
+#include "support/FakeLauncher.h"
 #include "validation/frmTidyAbout.h"
 
 #include <QPushButton>
@@ -7,11 +8,8 @@
 
 TEST(TidyAboutBox, LinksTurnYellowWhileHeldAndOpenTheirAddress)
 {
-    QList<QUrl> opened;
-    frmTidyAbout::setUrlOpener([&](const QUrl& url) {
-        opened << url;
-        return true;
-    });
+    FakeLauncher launcher;
+    const QList<QUrl>& opened = launcher.opened;
     frmTidyAbout about;
     about.show();
     EXPECT_TRUE(about.windowFlags() & Qt::FramelessWindowHint);
@@ -27,7 +25,6 @@ TEST(TidyAboutBox, LinksTurnYellowWhileHeldAndOpenTheirAddress)
 
     QTest::mouseClick(about.lblVisitUlmar, Qt::LeftButton);
     EXPECT_EQ(opened.size(), 2);
-    frmTidyAbout::setUrlOpener({});
 }
 
 TEST(TidyAboutBox, EscAndTheButtonBothLeave)
