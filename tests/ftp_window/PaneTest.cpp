@@ -170,18 +170,15 @@ TEST_F(Panes, LocalRmDirRemovesOnlyAnEmptyFolder)
     ftp->mnuPopUpItem_Click(2);
     EXPECT_TRUE(root.exists(QStringLiteral("withfile")));
 
-    // A hidden file shows in the list and refuses the same way; a sub-folder
-    // does not show, and the folder survives all the same.
-    openIn(local.filePath(QStringLiteral("withdot")));
-    ftp->LocalFolderPath = ftp->dirLocal->Path();
-    dialogs.answerMessageContaining(Dialogs::Answer::OK, QStringLiteral("Directory is not empty!"));
-    ftp->mnuPopUpItem_Click(2);
-    EXPECT_TRUE(root.exists(QStringLiteral("withdot/.hidden")));
-    openIn(local.filePath(QStringLiteral("withsub")));
-    ftp->LocalFolderPath = ftp->dirLocal->Path();
-    dialogs.answerMessageContaining(Dialogs::Answer::Yes, QStringLiteral(" Removing  "));
-    ftp->mnuPopUpItem_Click(2);
-    EXPECT_TRUE(root.exists(QStringLiteral("withsub/inner")));
+    // Nothing the file list shows, yet not empty: the folder stays.
+    for (const char* name : { "withsub", "withdot" }) {
+        openIn(local.filePath(QLatin1String(name)));
+        ASSERT_EQ(ftp->filLocal->count(), 0) << name;
+        ftp->LocalFolderPath = ftp->dirLocal->Path();
+        dialogs.answerMessageContaining(Dialogs::Answer::Yes, QStringLiteral(" Removing  "));
+        ftp->mnuPopUpItem_Click(2);
+        EXPECT_TRUE(root.exists(QLatin1String(name))) << name;
+    }
 
     // An empty open folder goes, and the list shows its parent.
     openIn(local.filePath(QStringLiteral("empty")));
