@@ -45,7 +45,7 @@ frmFtpAttr::frmFtpAttr(QWidget* owner)
     setObjectName(Forms::frmFtpAttr);
     setWindowTitle(QStringLiteral("File Attribute Permissions"));
     setWindowFlags(kFixedDialog);
-    setFixedSize(tw::px(3400), tw::px(4200));
+    setFixedSize(tw::px(4680), tw::px(4200));
     const QString groups[] = { QStringLiteral("Owner"), QStringLiteral("Group"), QStringLiteral("World") };
     const QString rights[] = { QStringLiteral("Read"), QStringLiteral("Write"), QStringLiteral("Execute") };
     const QString arrays[]
@@ -54,10 +54,10 @@ frmFtpAttr::frmFtpAttr(QWidget* owner)
     const QString attributes = m_ftp ? m_ftp->ChmodAttributes : QString();
     for (int g = 0; g < 3; ++g) {
         QGroupBox* frame = newFrame(this, QStringLiteral("Frame%1").arg(g + 1), groups[g]);
-        placeTwips(frame, 120, 90 + g * 900, 3100, 780);
+        placeTwips(frame, 120, 90 + g * 900, 4440, 780);
         for (int r = 0; r < 3; ++r) {
             auto* box = named(new QCheckBox(rights[r], frame), arrays[g], r);
-            placeTwips(box, 120 + r * 1000, 330, 980, 300);
+            placeTwips(box, 120 + r * 1440, 330, 1300, 300);
             fitCaption(box);
             const int at = 1 + g * 3 + r;
             box->setChecked(at < attributes.size() && attributes.at(at) > QLatin1Char('-'));
@@ -66,16 +66,16 @@ frmFtpAttr::frmFtpAttr(QWidget* owner)
     }
     QLabel* note1
         = newLabel(this, QStringLiteral("Label1"), QStringLiteral("NOTE:  This command is server dependant"));
-    placeTwips(note1, 120, 2850, 3100, 255);
+    placeTwips(note1, 120, 2850, 4440, 255);
     QLabel* note2
         = newLabel(this, QStringLiteral("Label2"), QStringLiteral("and may not work with some servers."));
-    placeTwips(note2, 120, 3105, 3100, 255);
+    placeTwips(note2, 120, 3105, 4440, 255);
     for (QLabel* note : { note1, note2 })
         note->adjustSize();
     CmdCancel = newButton(this, QStringLiteral("CmdCancel"), QStringLiteral("Cancel"));
     placeTwips(CmdCancel, 120, 3600, 1100, 400);
     CmdOK = newButton(this, QStringLiteral("CmdOK"), QStringLiteral("OK"));
-    placeTwips(CmdOK, 2120, 3600, 1100, 400);
+    placeTwips(CmdOK, 3460, 3600, 1100, 400);
     for (QPushButton* b : { CmdCancel, CmdOK })
         fitCaption(b);
     CmdOK->setDefault(true);

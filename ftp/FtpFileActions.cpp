@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDir>
 #include <QEvent>
@@ -80,6 +81,15 @@ void frmFtpMain::connectPanes()
     connect(dirLocal, &QListWidget::itemClicked, this, [this] { dirLocal_Click(); });
     connect(filLocal, &QListWidget::itemClicked, this, [this] { filLocal_Click(); });
     connect(dirLocal, &DirListBox::Change, this, [this] { LocalFolderPath = dirLocal->Path(); });
+    connect(drvLocal, &QComboBox::activated, this, [this] {
+        // A drive that went away: back to the one holding the program.
+        if (!QFileInfo(drvLocal->Drive()).isDir()) {
+            drvLocal->setDrive(QCoreApplication::applicationDirPath());
+            dirLocal->setPath(drvLocal->Drive());
+        }
+        for (QWidget* w : std::initializer_list<QWidget*> { cmdMakeDir, cmdRemoveDir, cmdRename, cmdDelete })
+            w->setEnabled(true);
+    });
     // After the list has handled the press, so that the entry pressed is the selected one.
     connect(ListView1, &RemoteListView::pressed, this, [this](Qt::MouseButton button, int) {
         QTimer::singleShot(0, this, [this, button] { ListView1_MouseDown(button); });

@@ -36,26 +36,27 @@ frmFtpFirewall::frmFtpFirewall(QWidget* owner)
 
 void frmFtpFirewall::buildControls()
 {
-    setFixedSize(tw::px(4560), tw::px(2700));
+    setFixedSize(tw::px(5000), tw::px(2700));
     const QString captions[] = { QStringLiteral("Firewall Type:"), QStringLiteral("Firewall Host:"),
         QStringLiteral("Firewall Port:"), QStringLiteral("Firewall LogonName:"),
         QStringLiteral("Firewall Password:") };
     QLabel** labels[] = { &Label1, &Label2, &Label3, &Label4, &Label5 };
     for (int i = 0; i < 5; ++i) {
         *labels[i] = newLabel(this, QStringLiteral("Label%1").arg(i + 1), captions[i]);
-        placeTwips(*labels[i], 120, 150 + i * 420, 1800, 300);
+        placeTwips(*labels[i], 120, 150 + i * 420, 2200, 300);
+        (*labels[i])->adjustSize();
     }
     Combo1 = newComboBox(this, QStringLiteral("Combo1"));
     Combo1->setEditable(false);
-    placeTwips(Combo1, 1980, 120, 2400, 315);
+    placeTwips(Combo1, 2400, 120, 2440, 315);
     QLineEdit** boxes[] = { &Text1, &Text2, &Text3, &Text4 };
     for (int i = 0; i < 4; ++i) {
         *boxes[i] = newTextBox(this, QStringLiteral("Text%1").arg(i + 1));
-        placeTwips(*boxes[i], 1980, 540 + i * 420, 2400, 315);
+        placeTwips(*boxes[i], 2400, 540 + i * 420, 2440, 315);
     }
     Text4->setEchoMode(QLineEdit::Password);
     cmdOK = newButton(this, QStringLiteral("cmdOK"), QStringLiteral("Ok"));
-    placeTwips(cmdOK, 3300, 2220, 1080, 360);
+    placeTwips(cmdOK, 3760, 2220, 1080, 360);
     fitCaption(cmdOK);
     cmdOK->setDefault(true);
     cmdOK->setAutoDefault(true);

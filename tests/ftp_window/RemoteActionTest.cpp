@@ -101,7 +101,13 @@ protected:
 
 TEST_F(RemoteActions, MkDirRmDirAndRename)
 {
-    // The folder name dialog belongs to the file pane: a stand-in answers for it here.
+    // The folder name dialog belongs to the file pane: a stand-in answers for
+    // it here, first as Cancel (the name left empty), then with a name.
+    WindowRegistry::registerOpener(Forms::frmFtpInput, [](WindowRegistry::ShowMode) {});
+    clickRemote(QStringLiteral("page.htm"));
+    click(ftp->cmdMakeDir);
+    QTest::qWait(100);
+    EXPECT_TRUE(sent.filter(QStringLiteral("MKD")).isEmpty());
     WindowRegistry::registerOpener(
         Forms::frmFtpInput, [](WindowRegistry::ShowMode) { NewDirectoryName = QStringLiteral("made"); });
     clickRemote(QStringLiteral("page.htm"));

@@ -1,5 +1,5 @@
 // The FTP window by eye, connected to a real server on 127.0.0.1 with a few
-// files: ftp_window_viewer main|setup|empty
+// files: ftp_window_viewer main|setup|empty|attr|commands|rename|firewall
 #include "core/Globals.h"
 #include "core/Register.h"
 #include "core/Settings.h"
@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -72,6 +73,28 @@ int main(int argc, char** argv)
         if (!ftp || which == QLatin1String("empty"))
             return;
         ftp->cmdConnect->click();
+        // The small dialogs once the listing is in.
+        const QString dialogs[][2] = { { QStringLiteral("attr"), Forms::frmFtpAttr },
+            { QStringLiteral("commands"), Forms::frmFtpCommands },
+            { QStringLiteral("rename"), Forms::frmFtpRename } };
+        for (const auto& d : dialogs)
+            if (which == d[0]) {
+                const QString form = d[1];
+                QTimer::singleShot(1500, ftp, [ftp, form] {
+                    ftp->ChmodAttributes = QStringLiteral("drwxr-x---");
+                    RenameOldName = QStringLiteral("about us.html");
+                    WindowRegistry::open(form, WindowRegistry::ShowMode::Modal);
+                });
+            }
+        if (which == QLatin1String("firewall"))
+            QTimer::singleShot(1500, ftp, [ftp] { ftp->showSetup(); });
+        if (which == QLatin1String("firewall"))
+            QTimer::singleShot(2000, ftp, [ftp] {
+                if (frmFtpSetup* s = ftp->loadedSetup()) {
+                    s->optFirewall[1]->setChecked(true);
+                    s->cmdAdvanced_Click();
+                }
+            });
         if (which == QLatin1String("setup"))
             QTimer::singleShot(1500, ftp, [ftp] {
                 ftp->cmdDisconnect->click();
