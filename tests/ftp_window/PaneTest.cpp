@@ -5,6 +5,7 @@
 #include "core/Settings.h"
 #include "core/WindowRegistry.h"
 #include "editor/PaneLists.h"
+#include "ftp/FtpDialogs.h"
 #include "ftp/HostProfiles.h"
 #include "kit/FormNames.h"
 
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 
@@ -215,6 +217,50 @@ TEST_F(Panes, LocalDeleteAsksForEachSelectedFile)
     EXPECT_FALSE(ftp->cmdDelete->isEnabled());
     EXPECT_FALSE(ftp->cmdRename->isEnabled());
     EXPECT_EQ(ftp->filLocal->count(), 2);
+}
+
+TEST_F(Panes, LocalRenameOfAFileAndAFolderAndCancelRenamesNothing)
+{
+    QDir root(local.path());
+    ASSERT_TRUE(touch(local.filePath(QStringLiteral("old.htm"))));
+    ASSERT_TRUE(root.mkpath(QStringLiteral("sub")));
+    openIn(local.path());
+    // The rename box answers with `typed`; an empty `typed` is Cancel.
+    auto renameTo = [&](const QString& typed) {
+        QTimer::singleShot(0, [typed] {
+            auto* d = qobject_cast<frmFtpRename*>(WindowRegistry::find(Forms::frmFtpRename));
+            ASSERT_NE(d, nullptr);
+            if (typed.isEmpty()) {
+                click(d->cmdCancel);
+                return;
+            }
+            d->txtNewFileName->setText(typed);
+            click(d->cmdOK);
+        });
+        ftp->mnuPopUpItem_Click(3);
+    };
+    auto pickFile = [&] {
+        QTest::mouseClick(ftp->filLocal->viewport(), Qt::LeftButton, {},
+            ftp->filLocal->visualItemRect(ftp->filLocal->item(0)).center());
+    };
+    pickFile();
+    renameTo(QString());
+    EXPECT_TRUE(root.exists(QStringLiteral("old.htm")));
+    pickFile();
+    renameTo(QStringLiteral("../outside.htm"));
+    EXPECT_TRUE(root.exists(QStringLiteral("old.htm")));
+    pickFile();
+    renameTo(QStringLiteral("new name.htm"));
+    EXPECT_EQ(root.entryList(QDir::Files), (QStringList { "new name.htm" }));
+    EXPECT_TRUE(RenameOldName.isEmpty());
+    EXPECT_TRUE(RenameNewName.isEmpty());
+
+    // A folder clicked in the folder list: its own name is offered.
+    ftp->ActivePane = 1;
+    RenameOldName = local.filePath(QStringLiteral("sub"));
+    renameTo(QStringLiteral("renamed"));
+    EXPECT_TRUE(root.exists(QStringLiteral("renamed")));
+    EXPECT_FALSE(root.exists(QStringLiteral("sub")));
 }
 
 TEST_F(Panes, SetAsStartupFolderStoresTheFolderUnderTheCurrentPath)
