@@ -247,6 +247,38 @@ TEST_F(Transfers, NamesFromTheListingNeverLeaveTheChosenFolder)
     EXPECT_EQ(sentStarting(QStringLiteral("RETR")), (QStringList { "RETR fine.htm" }));
 }
 
+// The same names from a real server that lists them and would send bytes
+// for any of them.
+class HostileListing : public Transfers {
+protected:
+    HostileListing()
+        : Transfers(FtpServerOptions { 0, false, 0,
+            QStringLiteral("-rw-r--r--   1 web  web  5 Jan  5 10:12 ../escape.txt\n"
+                           "-rw-r--r--   1 web  web  5 Jan  5 10:12 ../../escape2.txt\n"
+                           "-rw-r--r--   1 web  web  4 Jan  5 10:12 fine.htm") })
+    {
+    }
+};
+
+TEST_F(HostileListing, NamesFromTheServerNeverLeaveTheChosenFolder)
+{
+    ASSERT_TRUE(writeFile(server.rootPath(QStringLiteral("fine.htm")), "fine"));
+    QDir(local.path()).mkpath(QStringLiteral("a/chosen"));
+    const QString chosen = local.filePath(QStringLiteral("a/chosen"));
+    connectIn(chosen, 3);
+    pickRemote(
+        { QStringLiteral("../escape.txt"), QStringLiteral("../../escape2.txt"), QStringLiteral("fine.htm") });
+    dialogs.answerMessageContaining(Dialogs::Answer::OK, QStringLiteral("\"../escape.txt\""));
+    dialogs.answerMessageContaining(Dialogs::Answer::OK, QStringLiteral("\"../../escape2.txt\""));
+    click(ftp->cmdDnload);
+    ASSERT_TRUE(waitFor([&] { return bytesLabel() == QLatin1String("File received successfully!"); }));
+    EXPECT_FALSE(QFileInfo::exists(local.filePath(QStringLiteral("a/escape.txt"))));
+    EXPECT_FALSE(QFileInfo::exists(local.filePath(QStringLiteral("escape2.txt"))));
+    EXPECT_EQ(QDir(chosen).entryList(QDir::Files), QStringList { QStringLiteral("fine.htm") });
+    EXPECT_EQ(readAll(chosen + QStringLiteral("/fine.htm")), QByteArray("fine"));
+    EXPECT_EQ(sentStarting(QStringLiteral("RETR")), (QStringList { "RETR fine.htm" }));
+}
+
 TEST_F(Transfers, AFileGoneFromTheServerEndsTheRunWithThePanesEnabled)
 {
     for (const char* name : { "gone.htm", "kept.htm" })

@@ -82,6 +82,8 @@ QStringList FtpServerFixture::arguments(const QString& root, const FtpServerOpti
         args << "--refuse-data";
     if (options.maxConnections > 0)
         args << "--max-cons" << QString::number(options.maxConnections);
+    if (!options.listing.isEmpty())
+        args << "--listing" << options.listing;
     return args;
 }
 

@@ -37,6 +37,9 @@ struct FtpServerOptions {
     int throttleBytesPerSecond = 0; // 0: full speed
     bool refuseDataConnections = false;
     int maxConnections = 0;
+    // Not empty: LIST answers with these lines ("\n" between them) and RETR
+    // of a name the root does not hold with a few bytes.
+    QString listing = QString();
 };
 
 // Comes first among the bases so the folder exists before the server starts.

@@ -5,9 +5,13 @@ Prints "PORT <n>" on stdout once it listens, then serves until killed.
 --throttle N   limits data transfers to N bytes per second each way
 --refuse-data  answers PASV/EPSV with a port nobody listens on
 --max-cons N   refuses more than N simultaneous clients with 421
+--listing TEXT answers LIST with TEXT's lines (whatever the folder holds) and
+               RETR of a file that does not exist with a few bytes, as a
+               hostile server would
 """
 import argparse
 import logging
+import os
 import socket
 import sys
 
@@ -33,6 +37,20 @@ class RefusingDataHandler(FTPHandler):
         self.respond("229 Entering extended passive mode (|||%d|)." % free_port())
 
 
+class ListingHandler(FTPHandler):
+    listing = b""
+
+    def ftp_LIST(self, path):
+        self.push_dtp_data(self.listing, isproducer=False, cmd="LIST")
+        return path
+
+    def ftp_RETR(self, file):
+        if os.path.isfile(file):
+            return FTPHandler.ftp_RETR(self, file)
+        self.push_dtp_data(b"from a hostile server\r\n", isproducer=False, cmd="RETR")
+        return file
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--root", required=True)
@@ -41,6 +59,7 @@ def main():
     parser.add_argument("--throttle", type=int, default=0)
     parser.add_argument("--refuse-data", action="store_true")
     parser.add_argument("--max-cons", type=int, default=0)
+    parser.add_argument("--listing", default=None)
     args = parser.parse_args()
 
     logging.basicConfig(level=logging.CRITICAL)
@@ -48,6 +67,9 @@ def main():
     authorizer.add_user(args.user, args.password, args.root, perm="elradfmwMT")
 
     handler = RefusingDataHandler if args.refuse_data else FTPHandler
+    if args.listing is not None:
+        handler = ListingHandler
+        handler.listing = "".join(line + "\r\n" for line in args.listing.split("\n")).encode()
     handler.authorizer = authorizer
     handler.banner = "Test server ready."
     handler.permit_privileged_ports = False
