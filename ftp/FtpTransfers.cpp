@@ -13,8 +13,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSoundEffect>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 
 namespace {
 
@@ -148,7 +150,7 @@ void frmFtpMain::GetFiles()
         ProgressPrefix = kReceiving;
         ProgressBar1[1]->setText(kReceiving + QLatin1Char('0'));
         const ftp::FtpCall call = Ftp1->GetFile();
-        filLocal->Refresh();
+        refreshLocalSoon();
         if (call)
             return;
         warn(QStringLiteral("Error (%1) %2").arg(call.code).arg(call.text));
@@ -157,6 +159,8 @@ void frmFtpMain::GetFiles()
     ProgressBar1[1]->setText(QStringLiteral("File received successfully!"));
     giveSound();
     cmdAbort->hide();
+    if (m_localRefresh)
+        m_localRefresh->stop();
     filLocal->Refresh();
     enablePanes();
 }
@@ -199,9 +203,45 @@ void frmFtpMain::Ftp1_TransferProgress(qint64 bytes)
     }
 }
 
+void frmFtpMain::refreshLocalSoon()
+{
+    if (!m_localRefresh) {
+        m_localRefresh = new QTimer(this);
+        m_localRefresh->setSingleShot(true);
+        m_localRefresh->setInterval(250);
+        connect(m_localRefresh, &QTimer::timeout, this, [this] { filLocal->Refresh(); });
+    }
+    if (!m_localRefresh->isActive())
+        m_localRefresh->start();
+}
+
+QString frmFtpMain::notifySoundPath()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/notify.wav");
+}
+
 void frmFtpMain::giveSound()
 {
-    // "Wav" stays silent until the program carries a sound player.
-    if (cboSound->currentIndex() == 1)
+    switch (cboSound->currentIndex()) {
+    case 1:
         QApplication::beep();
+        break;
+    case 2: {
+        // Played without waiting; a missing file or no sound device stays
+        // silent rather than falling back to another sound.
+        const QString path = notifySoundPath();
+        if (!QFileInfo(path).isFile())
+            break;
+        auto* sound = findChild<QSoundEffect*>(QStringLiteral("notifySound"));
+        if (!sound) {
+            sound = new QSoundEffect(this);
+            sound->setObjectName(QStringLiteral("notifySound"));
+            sound->setSource(QUrl::fromLocalFile(path));
+        }
+        sound->play();
+        break;
+    }
+    default:
+        break;
+    }
 }

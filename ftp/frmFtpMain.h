@@ -187,6 +187,13 @@ public:
     void Ftp1_TransferProgress(qint64 bytes);
     // The end-of-run sound cboSound names.
     void giveSound();
+    // The local file list follows a download run at most four times a
+    // second: listing the growing folder after every file made a long run
+    // slower with each file.
+    void refreshLocalSoon();
+    QTimer* m_localRefresh = nullptr;
+    // Where the "Wav" sound is looked for: notify.wav beside the program.
+    static QString notifySoundPath();
 
     // ---- file actions ----
     // Runs action `index` (1 MkDir, 2 RmDir, 3 Rename, 4 Delete, 6 Upload,

@@ -15,6 +15,7 @@ packages=(
   qtkeychain-qt6-dev gnome-keyring dbus-bin
   xvfb xauth
   poppler-utils fonts-dejavu-core
+  qt6-multimedia-dev
 )
 
 missing=()
