@@ -544,6 +544,13 @@ QString TidyOptions::configText() const
                 bytes += name + ": " + textForFile(doc(m_doc), id, tidyOptGetValue(doc(m_doc), id)) + '\n';
         }
     }
+    // "char-encoding" sets both directions when read back, and libtidy leaves
+    // out a direction that holds its default: the two lines that follow it
+    // put each direction back as it is.
+    for (const TidyOptionId id : { TidyInCharEncoding, TidyOutCharEncoding }) {
+        if (ctmbstr name = tidyOptGetEncName(doc(m_doc), id))
+            bytes += QByteArray(tidyOptGetName(tidyGetOption(doc(m_doc), id))) + ": " + name + '\n';
+    }
     // The engine's own default differs from the library's: the library's
     // value would not be written, and a fresh options object reading the
     // text would keep the engine's.

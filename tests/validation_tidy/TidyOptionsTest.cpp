@@ -239,6 +239,8 @@ TEST(TidyOptions, ConfigurationTextReadsBackToTheSameOptions)
         { "a quote at the start of a list of names", "mute: \"X\n", "mute", "\"X" },
         { "a no-break space at the end", "new-inline-tags: pr\xc2\xa0\n", "new-inline-tags", "pr\xc2\xa0" },
         { "a doctype of the user's own", "doctype: \"html\"\n", "doctype", "html" },
+        { "an output encoding at its default after char-encoding",
+            "char-encoding: mac\noutput-encoding: utf8\n", "output-encoding", "4" },
         { "a doctype of the user's own beyond ASCII", "doctype: \"htmdoc\xc3\x98type: \"\n", "doctype",
             "htmdoc\xc3\x98type: " },
     };
