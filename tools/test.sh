@@ -45,7 +45,9 @@ BUILD_DIR=$build-asan "$src/tools/build.sh" "${options[@]}" -DQUORVEL_SANITIZE=O
 
 echo "== fuzz the readers with clang's libFuzzer: $build-fuzz"
 "$src/tests/fuzz/build-fuzzers" "$build-fuzz" -DQUORVEL_FUZZ_SECONDS="${FUZZ_SECONDS:-20}"
-(cd "$build-fuzz" && ctest --output-on-failure -L fuzz -j "$(nproc)")
+# A fixed seed: the stage replays the same exploration wherever it runs;
+# tests/fuzz/run-all explores afresh for the long runs by hand.
+(cd "$build-fuzz" && FUZZ_SEED=${FUZZ_SEED:-1} ctest --output-on-failure -L fuzz -j "$(nproc)")
 
 if [ "$checks" != ok ]; then
   echo "test.sh: builds and tests passed, but the format or test-macro check failed (see above)" >&2
