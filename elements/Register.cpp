@@ -4,6 +4,7 @@
 #include "core/Globals.h"
 #include "core/WindowRegistry.h"
 #include "editor/EditorWindow.h"
+#include "elements/CharacterPalette.h"
 #include "elements/frmAnchor.h"
 #include "elements/frmAttr.h"
 #include "elements/frmBody.h"
@@ -16,7 +17,6 @@
 #include "elements/frmHR.h"
 #include "elements/frmMeta.h"
 #include "elements/frmQImage.h"
-#include "elements/frmSpecChar.h"
 #include "kit/FormNames.h"
 #include "kit/WindowOpener.h"
 

@@ -48,8 +48,8 @@ const QString kPieces[] = {
 
 class RecolourOracle : public EditorFixture {
 protected:
-    // Empty when the box shows what the whole road shows; else the seed, the
-    // step and the first position that differs.
+    // Empty when the box matches a whole-document render of its text; else
+    // the run's random start, the step and the first position that differs.
     std::string compareWithWholeRender(ColorCodingLevel level, quint32 seed, int step)
     {
         RichTextBox reference;

@@ -6,9 +6,9 @@
 #include "core/Render.h"
 #include "core/WindowRegistry.h"
 #include "editor/EditorWindow.h"
+#include "elements/CharacterPalette.h"
 #include "elements/Register.h"
 #include "elements/frmAttr.h"
-#include "elements/frmSpecChar.h"
 #include "platform/Twips.h"
 #include "testkit/EditorTestWindow.h"
 

@@ -1,5 +1,5 @@
 // A fuzz target as an ordinary test: its function once on every file of the
-// folders given (the seeds and the inputs that once broke a reader), in name
+// folders given (the starting corpus and the inputs that once broke a reader), in name
 // order. A broken property aborts with the file's name above it.
 #include "FuzzCheck.h"
 

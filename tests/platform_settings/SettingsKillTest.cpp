@@ -17,7 +17,7 @@ namespace {
 const QString App = QStringLiteral("Quorvel 2.x");
 const QString Section = QStringLiteral("Burst");
 
-// The seed of the kill moments; QUORVEL_KILL_SEED repeats a run's moments.
+// Where the random kill moments start from; QUORVEL_KILL_SEED repeats a run's moments.
 quint32 killSeed()
 {
     bool ok = false;

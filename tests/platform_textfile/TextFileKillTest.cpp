@@ -204,7 +204,7 @@ TEST(SaveNames, SymbolicLinksAreFollowedToTheirEnd)
 
 namespace {
 
-// The seed of the kill moments; QUORVEL_KILL_SEED repeats a run's moments.
+// Where the random kill moments start from; QUORVEL_KILL_SEED repeats a run's moments.
 quint32 killSeed()
 {
     bool ok = false;

@@ -1,8 +1,8 @@
-#include "elements/frmSpecChar.h"
+#include "elements/CharacterPalette.h"
 
 #include "core/Render.h"
 #include "core/Settings.h"
-#include "elements/SpecialCharacters.h"
+#include "elements/CharacterCells.h"
 #include "kit/Controls.h"
 #include "kit/FormNames.h"
 #include "platform/editbox/RichTextBox.h"

@@ -1,4 +1,4 @@
-#include "elements/SpecialCharacters.h"
+#include "elements/CharacterCells.h"
 
 namespace elements {
 
