@@ -140,7 +140,7 @@ void frmFtpMain::clearProgress()
 {
     ProgressBar1[1]->clear();
     ProgressBar1[0]->clear();
-    ProgressBar1[0]->setStyleSheet(QString());
+    setProgressRed(false);
 }
 
 void frmFtpMain::refreshEditorFolders()
@@ -200,6 +200,7 @@ void frmFtpMain::filLocal_Click()
 void frmFtpMain::filLocal_GotFocus()
 {
     cmdDnload->setEnabled(false);
+    flushLog();
     const QString log = txtDebug->toPlainText();
     if (log.isEmpty() || log == QLatin1String("Disconnected...")) {
         cmdUpload->setEnabled(false);

@@ -21,6 +21,7 @@
 #include <QTextCursor>
 #include <QTimer>
 #include <QToolButton>
+#include <utility>
 
 namespace {
 
@@ -68,7 +69,44 @@ bool frmFtpMain::wait(double seconds)
 
 void frmFtpMain::appendLog(const QString& text)
 {
+    flushLog();
     appendTo(txtDebug, text);
+}
+
+void frmFtpMain::holdLog(const QString& text)
+{
+    if (!m_holdLog) {
+        appendLog(text);
+        return;
+    }
+    // Converted piece by piece, as separate appends would be: a CR ending one
+    // line and an LF starting the next are two breaks, not one.
+    m_heldLog += asLogText(text);
+    if (!m_logFlush) {
+        m_logFlush = new QTimer(this);
+        m_logFlush->setSingleShot(true);
+        m_logFlush->setInterval(kLogHoldMs);
+        connect(m_logFlush, &QTimer::timeout, this, &frmFtpMain::flushLog);
+    }
+    if (!m_logFlush->isActive())
+        m_logFlush->start();
+}
+
+void frmFtpMain::flushLog()
+{
+    if (m_logFlush)
+        m_logFlush->stop();
+    if (m_heldLog.isEmpty())
+        return;
+    const QString text = std::exchange(m_heldLog, QString());
+    appendTo(txtDebug, text);
+}
+
+void frmFtpMain::setProgressRed(bool red)
+{
+    const QString sheet = red ? QStringLiteral("color: red") : QString();
+    if (ProgressBar1[0]->styleSheet() != sheet)
+        ProgressBar1[0]->setStyleSheet(sheet);
 }
 
 // ---------------------------------------------------------------------------
@@ -77,6 +115,8 @@ void frmFtpMain::appendLog(const QString& text)
 void frmFtpMain::cmdConnect_Click()
 {
     UploadRunning = false;
+    m_holdLog = false;
+    m_heldLog.clear();
     txtDebug->clear();
     frmFtpSetup* s = setup();
     OpenStartupRemoteDir = !s->txtRemote->text().isEmpty();
@@ -113,12 +153,14 @@ void frmFtpMain::cmdDisconnect_Click()
 
 void frmFtpMain::cmdAbort_Click()
 {
+    m_holdLog = false;
+    flushLog();
     Ftp1->Abort();
     UploadRunning = false;
     Ftp1->Disconnect();
     ProgressBar1[1]->clear();
     ProgressBar1[0]->clear();
-    ProgressBar1[0]->setStyleSheet(QString());
+    setProgressRed(false);
     cmdAbort->hide();
     if (cmdAbort->property("tag").toString() == QLatin1String("1")) {
         warn(QStringLiteral("Transfer of file was ABORTED!\nPlease check file size at destination "
@@ -150,7 +192,7 @@ void frmFtpMain::disconnectedState()
     ShowBusyAnimation(false);
     ProgressBar1[1]->clear();
     ProgressBar1[0]->clear();
-    ProgressBar1[0]->setStyleSheet(QString());
+    setProgressRed(false);
     lblCurDirectory->setProperty("tag", QString());
     lblCurDirectory->clear();
     lblCurDirectory->adjustSize();
@@ -172,6 +214,7 @@ void frmFtpMain::lostConnection()
     cmdAbort->hide();
     ProgressBar1[1]->clear();
     ProgressBar1[0]->clear();
+    flushLog();
     txtDebug->setPlainText(QStringLiteral("Lost connection, please reset."));
     txtDebug->moveCursor(QTextCursor::End);
     cmdDisconnect_Click();
@@ -189,6 +232,11 @@ void frmFtpMain::lostConnection()
 void frmFtpMain::Ftp1_OperationDone(int OperationCode, int ErrorCode, const QString& Text)
 {
     QPointer<frmFtpMain> self = this;
+    // A file of a download run done: the run goes on or ends in GetFiles.
+    if (ErrorCode != 0 || OperationCode != 12) {
+        m_holdLog = false;
+        flushLog();
+    }
     if (ErrorCode == 0) {
         if (OperationCode == 9) {
             disconnectedState();
@@ -341,6 +389,7 @@ void frmFtpMain::Ftp1_ProtocolLine(const QString& received)
 
     QWidget* commands = WindowRegistry::find(Forms::frmFtpCommands);
     if (commands && commands->isVisible()) {
+        flushLog();
         auto* transcript = commands->findChild<QPlainTextEdit*>(QStringLiteral("txtCommand"));
         auto* send = commands->findChild<QLineEdit*>(QStringLiteral("txtSend"));
         if (transcript) {
@@ -357,7 +406,7 @@ void frmFtpMain::Ftp1_ProtocolLine(const QString& received)
         line.chop(std::min<qsizetype>(2, line.size()));
         line += QStringLiteral(" bytes");
     }
-    appendLog(line);
+    holdLog(line);
     txtDebug->setFocus();
 }
 

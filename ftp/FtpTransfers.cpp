@@ -74,7 +74,7 @@ void frmFtpMain::PutFiles()
 {
     cmdAbort->setProperty("tag", QStringLiteral("1"));
     ProgressBar1[0]->clear();
-    ProgressBar1[0]->setStyleSheet(QString());
+    setProgressRed(false);
     while (QueueIndex >= 1 && QueueIndex <= UploadQueue.size()) {
         const QueuedFile& file = UploadQueue[QueueIndex - 1];
         Ftp1->setSourceFile(file.name);
@@ -138,6 +138,7 @@ void frmFtpMain::GetFiles()
             continue;
         }
         if (QFileInfo::exists(where.path)) {
+            flushLog();
             const Dialogs::Answer answer = Dialogs::MsgBox(
                 QStringLiteral("\"%1\" already exists in this folder.\nReplace it?").arg(name),
                 Dialogs::Buttons::YesNo, Dialogs::Icon::Question, QStringLiteral("Replace File"), 1, this);
@@ -149,12 +150,16 @@ void frmFtpMain::GetFiles()
         ExpectedSize = file.size;
         ProgressPrefix = kReceiving;
         ProgressBar1[1]->setText(kReceiving + QLatin1Char('0'));
+        m_holdLog = true;
         const ftp::FtpCall call = Ftp1->GetFile();
         refreshLocalSoon();
         if (call)
             return;
+        m_holdLog = false;
         warn(QStringLiteral("Error (%1) %2").arg(call.code).arg(call.text));
     }
+    m_holdLog = false;
+    flushLog();
     ProgressPrefix.clear();
     ProgressBar1[1]->setText(QStringLiteral("File received successfully!"));
     giveSound();
@@ -190,17 +195,21 @@ void frmFtpMain::DelRemoteFiles()
 
 void frmFtpMain::Ftp1_TransferProgress(qint64 bytes)
 {
-    ProgressBar1[0]->setStyleSheet(QString());
     ProgressBar1[1]->setText(ProgressPrefix + QString::number(bytes));
-    if (ExpectedSize <= 0 || !(UploadRunning || DownloadRunning))
+    if (ExpectedSize <= 0 || !(UploadRunning || DownloadRunning)) {
+        setProgressRed(false);
         return;
+    }
     const QString text = QStringLiteral("%1% Completed")
                              .arg(bytes / ExpectedSize * 100 + bytes % ExpectedSize * 100 / ExpectedSize);
+    const bool done = text.startsWith(QLatin1String("100"));
+    // A finished file's red percentage is drawn at once, before the next
+    // file's start clears it; one already showing needs no drawing again.
+    const bool shown = ProgressBar1[0]->text() == text && !ProgressBar1[0]->styleSheet().isEmpty() == done;
     ProgressBar1[0]->setText(text);
-    if (text.startsWith(QLatin1String("100"))) {
-        ProgressBar1[0]->setStyleSheet(QStringLiteral("color: red"));
+    setProgressRed(done);
+    if (done && !shown)
         ProgressBar1[0]->repaint();
-    }
 }
 
 void frmFtpMain::refreshLocalSoon()

@@ -668,6 +668,7 @@ void frmFtpMain::closeEvent(QCloseEvent* event)
 
 void frmFtpMain::warn(const QString& text)
 {
+    flushLog();
     Dialogs::MsgBox(text, Dialogs::Buttons::OK, Dialogs::Icon::Exclamation,
         QStringLiteral("Quorvel FTP Warning!"), 0, this);
 }

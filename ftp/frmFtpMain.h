@@ -192,6 +192,18 @@ public:
     // slower with each file.
     void refreshLocalSoon();
     QTimer* m_localRefresh = nullptr;
+    // During a download run the protocol lines are held and written to the
+    // log in one piece every kLogHoldMs, and at once when the run ends, fails
+    // or asks something: a line (or a file) at a time, laying out, scrolling
+    // and drawing the log cost more than the transfer of a small file.
+    void holdLog(const QString& text);
+    bool m_holdLog = false;
+    QString m_heldLog;
+    QTimer* m_logFlush = nullptr;
+    static constexpr int kLogHoldMs = 50;
+    // The red of a finished percentage, set only when it changes: setting a
+    // style sheet restyles the label even when it is the same.
+    void setProgressRed(bool red);
     // Where the "Wav" sound is looked for: notify.wav beside the program.
     static QString notifySoundPath();
 
@@ -228,6 +240,8 @@ public:
 
     // The log box's text, and appending to it with the caret at the end.
     void appendLog(const QString& text);
+    // Writes out the server lines held back while a download was on the wire.
+    void flushLog();
 
 signals:
     // The window is about to go (its close ran).

@@ -185,6 +185,30 @@ TEST_F(Transfers, UploadsGoInListOrderAndComeBackByteForByteWithoutFolders)
     EXPECT_EQ(ftp->Ftp1->TransferType(), 0);
 }
 
+TEST_F(Transfers, TheLogHoldsEveryLineOfADownloadRunInOrderWhenTheRunEnds)
+{
+    QStringList picked;
+    for (int i = 1; i <= 6; ++i) {
+        picked << QStringLiteral("f%1.htm").arg(i);
+        ASSERT_TRUE(writeFile(server.rootPath(picked.back()), QByteArray(i * 100, 'x')));
+    }
+    connectIn(local.path(), 7);
+    pickRemote(picked);
+    click(ftp->cmdDnload);
+    ASSERT_TRUE(waitFor([&] { return bytesLabel() == QLatin1String("File received successfully!"); }));
+    // Read at once: nothing of the run may still be waiting to be written.
+    const QString log = ftp->txtDebug->toPlainText();
+    QStringList fetched;
+    for (const QString& line : log.split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String("RETR ")))
+            fetched << line.trimmed();
+    EXPECT_EQ(fetched, sentStarting(QStringLiteral("RETR")));
+    EXPECT_EQ(fetched.size(), picked.size());
+    ASSERT_FALSE(sent.isEmpty());
+    EXPECT_TRUE(sent.back().startsWith(QLatin1String("226"))) << sent.back().toStdString();
+    EXPECT_TRUE(log.trimmed().endsWith(sent.back())) << log.right(200).toStdString();
+}
+
 TEST_F(Transfers, NoToTheSecondDeletionKeepsTheRestAndALaterDownloadDownloads)
 {
     for (const char* name : { "a.htm", "b.htm", "c.htm" })
@@ -327,12 +351,19 @@ TEST_F(ThrottledTransfers, AbortStopsTheRunWithoutSuccessOrTheNextFile)
     ASSERT_TRUE(
         waitFor([&] { return ftp->ProgressBar1[0]->text().endsWith(QStringLiteral("% Completed")); }));
     EXPECT_FALSE(ftp->cmdAbort->isHidden());
+    // The log shows the file being fetched while it still is.
+    EXPECT_TRUE(waitFor(
+        [&] { return ftp->txtDebug->toPlainText().contains(QStringLiteral("RETR slow1.bin")); }, 2000));
+    EXPECT_FALSE(ftp->ProgressBar1[0]->text().startsWith(QLatin1String("100")));
     dialogs.answerMessageContaining(Dialogs::Answer::OK, QStringLiteral("ABORTED"));
     click(ftp->cmdAbort);
     ASSERT_TRUE(waitFor([&] { return ftp->cmdConnect->isEnabled(); }));
     QTest::qWait(300);
     EXPECT_NE(bytesLabel(), QStringLiteral("File received successfully!"));
     EXPECT_EQ(sentStarting(QStringLiteral("RETR")), (QStringList { "RETR slow1.bin" }));
+    EXPECT_TRUE(
+        ftp->txtDebug->toPlainText().trimmed().endsWith(QStringLiteral("Connection closed, please reset.")))
+        << ftp->txtDebug->toPlainText().toStdString();
     EXPECT_FALSE(QFileInfo::exists(local.filePath(QStringLiteral("slow1.bin"))));
     EXPECT_FALSE(QFileInfo::exists(local.filePath(QStringLiteral("slow2.bin"))));
 }
