@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -104,9 +105,16 @@ void frmFtpMain::flushLog()
 
 void frmFtpMain::setProgressRed(bool red)
 {
-    const QString sheet = red ? QStringLiteral("color: red") : QString();
-    if (ProgressBar1[0]->styleSheet() != sheet)
-        ProgressBar1[0]->setStyleSheet(sheet);
+    if (red == m_progressRed)
+        return;
+    m_progressRed = red;
+    QPalette palette;
+    if (red) {
+        palette = ProgressBar1[0]->palette();
+        palette.setColor(QPalette::WindowText, Qt::red);
+    }
+    // An empty palette hands the label back the window's colours.
+    ProgressBar1[0]->setPalette(palette);
 }
 
 // ---------------------------------------------------------------------------

@@ -205,7 +205,7 @@ void frmFtpMain::Ftp1_TransferProgress(qint64 bytes)
     const bool done = text.startsWith(QLatin1String("100"));
     // A finished file's red percentage is drawn at once, before the next
     // file's start clears it; one already showing needs no drawing again.
-    const bool shown = ProgressBar1[0]->text() == text && !ProgressBar1[0]->styleSheet().isEmpty() == done;
+    const bool shown = ProgressBar1[0]->text() == text && m_progressRed == done;
     ProgressBar1[0]->setText(text);
     setProgressRed(done);
     if (done && !shown)

@@ -201,9 +201,10 @@ public:
     QString m_heldLog;
     QTimer* m_logFlush = nullptr;
     static constexpr int kLogHoldMs = 50;
-    // The red of a finished percentage, set only when it changes: setting a
-    // style sheet restyles the label even when it is the same.
+    // The red of a finished percentage, in the label's palette and set only
+    // when it changes: a style sheet restyled the label twice for every file.
     void setProgressRed(bool red);
+    bool m_progressRed = false;
     // Where the "Wav" sound is looked for: notify.wav beside the program.
     static QString notifySoundPath();
 

@@ -247,7 +247,7 @@ TEST_F(Transfers, ALargeDownloadEndsAtAHundredPercentInRed)
     ASSERT_TRUE(
         waitFor([&] { return bytesLabel() == QLatin1String("File received successfully!"); }, 120000));
     EXPECT_TEXT(ftp->ProgressBar1[0]->text(), "100% Completed");
-    EXPECT_TRUE(ftp->ProgressBar1[0]->styleSheet().contains(QStringLiteral("red")));
+    EXPECT_EQ(ftp->ProgressBar1[0]->palette().color(QPalette::WindowText), QColor(Qt::red));
     EXPECT_EQ(QFileInfo(local.filePath(QStringLiteral("big.bin"))).size(), 100 * 1024 * 1024);
 }
 
@@ -397,7 +397,8 @@ TEST_F(Transfers, ProgressShowsWholePercentsOfSizesPastFourGigabytes)
         EXPECT_TEXT(
             ftp->ProgressBar1[1]->text(), "Retrieving File. Bytes Received = " + QString::number(c.bytes));
         EXPECT_TEXT(ftp->ProgressBar1[0]->text(), QString::fromLatin1(c.percent)) << c.bytes;
-        EXPECT_EQ(ftp->ProgressBar1[0]->styleSheet().contains(QStringLiteral("red")), c.red) << c.percent;
+        EXPECT_EQ(ftp->ProgressBar1[0]->palette().color(QPalette::WindowText) == QColor(Qt::red), c.red)
+            << c.percent;
     }
     ftp->DownloadRunning = false;
 }
