@@ -1,9 +1,11 @@
 // ftp-queue HOST:PORT USER PASS N: N small files sent and fetched through the
 // FTP window's queues against a live server, against the client's own cost of
-// one file. Prints the client's time per file, the window's time per file up
-// and down, and how the last 100 files of each run compare with the first 100
-// (a queue that slows as it grows shows there), headline last. The client's
-// own fetch of a file is measured too: a download asks for the size first.
+// the same transfers. Prints the client's time per file up (client_per_file_ms)
+// and down (client_get_per_file_ms: the client's fetch asks for the size first,
+// as a download run does), the window's time per file up and down, and how the
+// last 100 files of each run compare with the first 100, the client's runs
+// too (a queue that slows as it grows shows there, and whether the slowing is
+// the window's own), headline last.
 #include "Bench.h"
 #include "core/Register.h"
 #include "core/Settings.h"
@@ -30,8 +32,10 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeView>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -48,8 +52,24 @@ bool waitFor(const std::function<bool()>& condition, int ms)
     return true;
 }
 
+// Times of each completed transfer of a run, by the progress label's text.
+struct RunTimes {
+    std::vector<double> ends;
+    double total = 0;
+    double perFile() const
+    {
+        return ends.size() < 2 ? 0 : (ends.back() - ends.front()) / double(ends.size() - 1);
+    }
+    double stretch(size_t from, size_t count) const
+    {
+        if (ends.size() < from + count + 1)
+            return 0;
+        return (ends[from + count] - ends[from]) / double(count);
+    }
+};
+
 // The client alone: connect once, then each file put one after the other.
-double clientPerFile(const QStringList& args, const QStringList& files, double& getPerFile)
+double clientPerFile(const QStringList& args, const QStringList& files, RunTimes& puts, RunTimes& gets)
 {
     ftp::FtpClient client;
     bool done = false;
@@ -76,6 +96,7 @@ double clientPerFile(const QStringList& args, const QStringList& files, double& 
         client.setTargetFile(QStringLiteral("client-") + QFileInfo(file).fileName());
         if (!run([&] { client.PutFile(); }))
             return -1;
+        puts.ends.push_back(bench::nowMs());
     }
     const double perFile = (bench::nowMs() - start) / files.size();
     // And each fetched back, as a download run asks for it (size first).
@@ -87,26 +108,12 @@ double clientPerFile(const QStringList& args, const QStringList& files, double& 
         client.setTargetFile(back + QLatin1Char('/') + QFileInfo(file).fileName());
         if (!run([&] { client.GetFile(); }))
             return -1;
+        gets.ends.push_back(bench::nowMs());
     }
-    getPerFile = (bench::nowMs() - fetchStart) / files.size();
+    gets.total = (bench::nowMs() - fetchStart) / files.size();
     run([&] { client.Disconnect(); });
     return perFile;
 }
-
-// Times of each completed transfer of a run, by the progress label's text.
-struct RunTimes {
-    std::vector<double> ends;
-    double perFile() const
-    {
-        return ends.size() < 2 ? 0 : (ends.back() - ends.front()) / double(ends.size() - 1);
-    }
-    double stretch(size_t from, size_t count) const
-    {
-        if (ends.size() < from + count + 1)
-            return 0;
-        return (ends[from + count] - ends[from]) / double(count);
-    }
-};
 
 int run(const QStringList& args)
 {
@@ -135,13 +142,21 @@ int run(const QStringList& args)
         }
         files << path;
     }
-    double clientGet = 0;
-    const double client = clientPerFile(args, files, clientGet);
+    RunTimes clientPuts, clientGets;
+    const double client = clientPerFile(args, files, clientPuts, clientGets);
     if (client < 0) {
         std::fprintf(stderr, "ftp-queue: the client could not send the files\n");
         return 1;
     }
-    bench::figure("client_get_per_file_ms", clientGet, "ms");
+    const size_t span = std::min<size_t>(100, size_t(count) / 2);
+    auto firstAndLast = [&](const char* name, const RunTimes& times) {
+        bench::figure((name + std::string("_first100_ms")).c_str(), times.stretch(0, span), "ms");
+        bench::figure((name + std::string("_last100_ms")).c_str(),
+            times.stretch(times.ends.size() - span - 1, span), "ms");
+    };
+    firstAndLast("client_put", clientPuts);
+    firstAndLast("client_get", clientGets);
+    bench::figure("client_get_per_file_ms", clientGets.total, "ms");
     bench::figure("client_per_file_ms", client, "ms");
 
     using namespace HostProfiles;
@@ -212,12 +227,9 @@ int run(const QStringList& args)
     }
     current = nullptr;
 
-    const size_t span = std::min<size_t>(100, size_t(count) / 2);
     bench::figure("put_per_file_ms", upTimes.perFile(), "ms");
-    bench::figure("put_first100_ms", upTimes.stretch(0, span), "ms");
-    bench::figure("put_last100_ms", upTimes.stretch(upTimes.ends.size() - span - 1, span), "ms");
-    bench::figure("get_first100_ms", downTimes.stretch(0, span), "ms");
-    bench::figure("get_last100_ms", downTimes.stretch(downTimes.ends.size() - span - 1, span), "ms");
+    firstAndLast("put", upTimes);
+    firstAndLast("get", downTimes);
     bench::figure("get_files", double(QDir(down).entryList(QDir::Files).size()), "files");
     bench::figure("get_per_file_ms", downTimes.perFile(), "ms");
     ftp->close();
