@@ -1,10 +1,12 @@
 // The FTP window by eye, connected to a real server on 127.0.0.1 with a few
-// files: ftp_window_viewer main|setup|empty|attr|commands|rename|firewall
+// files: ftp_window_viewer main|setup|empty|attr|commands|rename|firewall|download
+// (download: every file fetched into an empty folder, the window left as the run ends)
 #include "core/Globals.h"
 #include "core/Register.h"
 #include "core/Settings.h"
 #include "core/WindowRegistry.h"
 #include "editor/EditorWindow.h"
+#include "editor/PaneLists.h"
 #include "editor/Register.h"
 #include "ftp/HostProfiles.h"
 #include "ftp/Register.h"
@@ -21,6 +23,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeView>
 
 int main(int argc, char** argv)
 {
@@ -94,6 +97,19 @@ int main(int argc, char** argv)
                     s->optFirewall[1]->setChecked(true);
                     s->cmdAdvanced_Click();
                 }
+            });
+        if (which == QLatin1String("download"))
+            QTimer::singleShot(1500, ftp, [ftp] {
+                static QTemporaryDir into;
+                ftp->dirLocal->setPath(into.path());
+                ftp->filLocal->setPath(into.path());
+                for (int row = 0; row < ftp->ListView1->count(); ++row)
+                    if (ftp->ListView1->entry(row).kind != ftp::RemoteKind::ParentEntry
+                        && ftp->ListView1->entry(row).name.contains(QLatin1Char('.')))
+                        ftp->ListView1->reportView()->selectionModel()->select(
+                            ftp->ListView1->model()->index(row, 0),
+                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+                ftp->startDownload();
             });
         if (which == QLatin1String("setup"))
             QTimer::singleShot(1500, ftp, [ftp] {
