@@ -31,6 +31,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeView>
 #include <algorithm>
 #include <cstdio>
@@ -40,14 +41,18 @@
 
 namespace {
 
+// Sleeps between events rather than spinning: a spinning loop takes a core
+// the server needs, and on a shared machine that shows in every figure.
 bool waitFor(const std::function<bool()>& condition, int ms)
 {
     QElapsedTimer clock;
     clock.start();
+    QTimer tick;
+    tick.start(20);
     while (!condition()) {
         if (clock.elapsed() > ms)
             return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
     return true;
 }
