@@ -44,6 +44,20 @@ public:
     }
     void markDirty(int from, int to);
 
+    // Text() as last built, and the stretch of Qt positions edited since
+    // (from a position to a distance from the end, as above): a large page
+    // is read whole only once, then patched where it changed.
+    mutable QString textCopy;
+    mutable bool textCopyValid = false;
+    mutable int copyFrom = INT_MAX;
+    mutable int copyTail = INT_MAX;
+    void dropTextCopy() const
+    {
+        textCopyValid = false;
+        textCopy = QString();
+    }
+    QString wholeText() const;
+
     int redrawOff = 0;
     int rightMargin = 0;
     bool statesUsed = false;

@@ -44,13 +44,13 @@ QVector<ColourRuns::Run> toRuns(const QVector<Rtf::ColourRun>& rtfRuns, int offs
 
 // ---- document -------------------------------------------------------------
 
-QString RichTextBox::Text() const
+QString RichTextBox::Private::wholeText() const
 {
     // The raw text keeps U+00A0 and marks each block end with U+2029; whole
     // lines are copied at once between the marks.
-    const QString raw = d->doc->toRawText();
+    const QString raw = doc->toRawText();
     QString out;
-    out.resize(d->textLength());
+    out.resize(textLength());
     QChar* to = out.data();
     const QChar* from = raw.constData();
     qsizetype at = 0;
@@ -67,6 +67,44 @@ QString RichTextBox::Text() const
     }
     out.truncate(to - out.constData());
     return out;
+}
+
+QString RichTextBox::Text() const
+{
+    if (!d->textCopyValid) {
+        d->textCopy = d->wholeText();
+        d->textCopyValid = true;
+        d->copyFrom = d->copyTail = INT_MAX;
+        return d->textCopy;
+    }
+    if (d->copyFrom == INT_MAX)
+        return d->textCopy;
+    // The lines before and after the edited stretch are as they were, and
+    // so are their breaks: only the stretch is read from the document.
+    const int length = d->doc->characterCount() - 1;
+    const int from = std::min(d->copyFrom, length);
+    const int to = std::clamp(length - d->copyTail, from, length);
+    const int textFrom = d->toText(from);
+    const int textTo = d->toText(to);
+    const qsizetype tail = qsizetype(d->textLength()) - textTo;
+    const qsizetype oldMiddle = d->textCopy.size() - textFrom - tail;
+    const QString middle = d->textRange(textFrom, textTo);
+    if (oldMiddle < 0 || tail < 0) {
+        d->textCopy = d->wholeText();
+    } else if (d->textCopy.isDetached()) {
+        d->textCopy.replace(textFrom, oldMiddle, middle);
+    } else {
+        // Someone (the undo history, a caller) holds the last copy: build
+        // the new one beside it rather than copying it first.
+        QString next;
+        next.reserve(textFrom + middle.size() + tail);
+        next.append(QStringView(d->textCopy).left(textFrom));
+        next.append(middle);
+        next.append(QStringView(d->textCopy).right(tail));
+        d->textCopy = std::move(next);
+    }
+    d->copyFrom = d->copyTail = INT_MAX;
+    return d->textCopy;
 }
 
 int RichTextBox::TextLength() const
@@ -128,6 +166,7 @@ void RichTextBox::Private::rebuild(const QString& text)
         }
     }
     dropScanStates();
+    dropTextCopy();
     rebuilding = true;
     q->QPlainTextEdit::setPlainText(text);
     rebuilding = false;
@@ -379,7 +418,15 @@ void RichTextBox::Private::flush(int from, int length)
 
 void RichTextBox::Private::onContentsChange(int position, int removed, int added)
 {
-    if (rebuilding || applying > 0)
+    if (rebuilding) {
+        dropTextCopy();
+        return;
+    }
+    if (textCopyValid && (removed != 0 || added != 0)) {
+        copyFrom = std::min(copyFrom, std::max(0, position));
+        copyTail = std::min(copyTail, std::max(0, doc->characterCount() - 1 - (position + added)));
+    }
+    if (applying > 0)
         return;
     sel.valid = false;
     if (removed == 0 && added == 0)
