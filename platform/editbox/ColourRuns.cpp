@@ -15,7 +15,8 @@ void ColourRuns::clear()
 void ColourRuns::assign(QVector<Run> runs)
 {
     clear();
-    const bool allAuto = std::all_of(runs.cbegin(), runs.cend(), [](const Run& r) { return r.colour == Auto; });
+    const bool allAuto
+        = std::all_of(runs.cbegin(), runs.cend(), [](const Run& r) { return r.colour == Auto; });
     if (!allAuto)
         m_head.assign(runs.cbegin(), runs.cend());
 }
@@ -161,7 +162,8 @@ void ColourRuns::replace(int from, int to, const QVector<Run>& runs)
 {
     if (to <= from)
         return;
-    const bool allAuto = std::all_of(runs.cbegin(), runs.cend(), [](const Run& r) { return r.colour == Auto; });
+    const bool allAuto
+        = std::all_of(runs.cbegin(), runs.cend(), [](const Run& r) { return r.colour == Auto; });
     if (isEmpty() && allAuto)
         return;
     if (isEmpty())

@@ -86,7 +86,6 @@ TEST(ColourRuns, FormatsForALineAreRelativeAndSkipTheBoxColour)
     EXPECT_EQ(formats[1].length, 1);
 }
 
-
 // The runs after any mix of edits, recolourings and replacements colour every
 // position as a plain per-position model does, and stay tidy (strictly
 // rising starts, no two neighbours of one colour). Edits jump about the text
@@ -136,7 +135,8 @@ TEST(ColourRuns, RandomChangesMatchAPerPositionModel)
             std::string expected;
             for (QRgb c : model)
                 expected += c == A ? 'A' : c == B ? 'B' : c == C ? 'C' : '.';
-            ASSERT_EQ(paint(runs, int(model.size())), expected) << "random start " << start << ", step " << step;
+            ASSERT_EQ(paint(runs, int(model.size())), expected)
+                << "random start " << start << ", step " << step;
             const auto all = runs.runs();
             for (qsizetype i = 1; i < all.size(); ++i) {
                 ASSERT_LT(all[i - 1].start, all[i].start) << "random start " << start << ", step " << step;
