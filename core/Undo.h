@@ -30,6 +30,9 @@ public:
     QString text(int slot, int level) const;
     // Whether a level holds no snapshot; never rebuilds a text.
     bool isEmpty(int slot, int level) const;
+    // Whether the snapshot at a level ("" for an empty one) is `text`; reads
+    // the stored pieces where they lie, never rebuilding the level.
+    bool equals(int slot, int level, QStringView text) const;
     void setText(int slot, int level, const QString& text);
 
     // Caret position as decimal text: "" when never written, "0" when cleared.
@@ -70,6 +73,9 @@ private:
     Entry* writable(int slot, int level);
     const Entry* find(int slot, int level) const;
     QString rebuild(const Levels& levels, int level) const;
+    qsizetype lengthOf(const Levels& levels, int level) const;
+    // Whether the level's text from `offset` on begins with `piece`.
+    bool rangeEquals(const Levels& levels, int level, qsizetype offset, QStringView piece) const;
     // Levels below `level` whose records lean on it are made whole copies;
     // their numbers are returned for re-encoding once `level` has changed.
     std::vector<int> detachDependants(int slot, int level);

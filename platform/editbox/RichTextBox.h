@@ -48,6 +48,10 @@ public:
     // setTextRTF with the RTF already read (or built as its reader would read
     // it): the road of whole documents, which need not write RTF at all.
     void setTextContent(Rtf::Content content);
+    // Replaces the Text positions [from, to) by plain text in one edit, with
+    // the caret and the view left to the caller; the lines it touched lose
+    // their stored states, the others keep theirs. Raises Change once.
+    void replaceText(int from, int to, const QString& text);
 
     QString SelText() const;
     // Replaces the selection by plain text; the caret ends after it.

@@ -233,6 +233,26 @@ void RichTextBox::setTextContent(Rtf::Content content)
 
 // ---- selection ------------------------------------------------------------
 
+void RichTextBox::replaceText(int from, int to, const QString& text)
+{
+    from = d->clampText(from);
+    to = std::max(from, d->clampText(to));
+    const int qtFrom = d->toQt(from), qtTo = d->toQt(to);
+    const int head = d->doc->findBlock(qtFrom).blockNumber();
+    const int tail = d->doc->blockCount() - 1 - d->doc->findBlock(qtTo).blockNumber();
+    BoxEditScope scope(d, this);
+    QTextCursor cursor(d->doc);
+    cursor.setPosition(qtFrom);
+    cursor.setPosition(qtTo, QTextCursor::KeepAnchor);
+    cursor.insertText(text);
+    if (d->statesUsed) {
+        // As a whole new text would: unchanged lines keep the break they had.
+        const int last = d->doc->blockCount() - 1 - tail;
+        for (QTextBlock b = d->doc->findBlockByNumber(head); b.isValid() && b.blockNumber() <= last; b = b.next())
+            b.setUserState(-1);
+    }
+}
+
 QString RichTextBox::SelText() const
 {
     const int a = d->selAnchor(), p = d->selPosition();
