@@ -306,8 +306,8 @@ void RecolorEditsKeepingView()
     if (level && level != ColorCodingLevel::None) {
         RedrawGuard frozen(box);
         // Colours never change the text: it is read once, for the history.
+        PushUndoSnapshot(ActiveDocument, *box);
         const QString text = box->Text();
-        PushUndoSnapshot(ActiveDocument, text);
         UndoTables.setCaret(UndoDocument, UndoLevel, QString::number(box->SelStart()));
         const bool done = [&] {
             ColoringScope coloring;

@@ -233,6 +233,65 @@ void UndoHistory::setText(int slot, int level, const QString& text)
     }
 }
 
+bool UndoHistory::releaseWhole(
+    int slot, int level, const QString& whole, qsizetype prefix, qsizetype suffix, int above)
+{
+    if (level < 1 || above <= level || above > m_depth || slot < 0 || size_t(slot) >= m_slots.size())
+        return false;
+    Levels& levels = m_slots[size_t(slot)];
+    if (size_t(level) >= levels.size())
+        return false;
+    Entry& entry = levels[size_t(level)];
+    if (!entry.present || entry.ref >= 0 || entry.data.size() != whole.size()
+        || entry.data.constData() != whole.constData())
+        return false;
+    for (int between = level + 1; between < above && size_t(between) < levels.size(); ++between)
+        if (levels[size_t(between)].present)
+            return false;
+    const qsizetype middle = whole.size() - prefix - suffix;
+    if (prefix < 0 || suffix < 0 || middle < 0 || middle * kWorthwhileShare > whole.size())
+        return false;
+    int chained = 0;
+    for (int below = level - 1; below >= 1 && chained < kChainLimit; --below) {
+        const Entry& lower = levels[size_t(below)];
+        if (!lower.present)
+            continue;
+        if (lower.ref < 0)
+            break;
+        ++chained;
+    }
+    if (chained + 1 >= kChainLimit)
+        return false;
+    forgetCache(slot, -1);
+    entry.ref = above;
+    entry.prefix = prefix;
+    entry.suffix = suffix;
+    entry.data = whole.mid(prefix, middle);
+    return true;
+}
+
+void UndoHistory::completeRelease(int slot, int above, const QString& text)
+{
+    Entry* entry = writable(slot, above);
+    if (!entry)
+        return;
+    *entry = Entry { true, -1, 0, 0, text, entry->caret };
+    m_cacheSlot = slot;
+    m_cacheLevel = above;
+    m_cacheText = text;
+}
+
+void UndoHistory::restoreWhole(int slot, int level, const QString& text)
+{
+    Entry* entry = writable(slot, level);
+    if (!entry)
+        return;
+    forgetCache(slot, -1);
+    entry->ref = -1;
+    entry->prefix = entry->suffix = 0;
+    entry->data = text;
+}
+
 QString UndoHistory::caret(int slot, int level) const
 {
     const Entry* entry = find(slot, level);
@@ -335,10 +394,40 @@ int PushUndoSnapshot(int slot, const QString& text)
     return UndoLevel;
 }
 
+void PushUndoSnapshot(int slot, RichTextBox& box)
+{
+    qsizetype prefix = 0, suffix = 0;
+    const int newest = newestLevel(slot);
+    int target = 1;
+    while (target <= UndoTables.depth() && !UndoTables.isEmpty(slot, target))
+        ++target;
+    if (target > newest && target <= UndoTables.depth() && box.textEditSinceLastRead(prefix, suffix)) {
+        // The newest level is the box's last text: it becomes the change
+        // the edit made, and the box's text is then the one copy there is.
+        const QString& last = box.lastText();
+        const QString oldMiddle = last.mid(prefix, last.size() - prefix - suffix);
+        if (UndoTables.releaseWhole(slot, newest, last, prefix, suffix, target)) {
+            const QString text = box.Text();
+            UndoDocument = slot;
+            if (QStringView(text).sliced(prefix, text.size() - prefix - suffix) == oldMiddle) {
+                UndoTables.restoreWhole(slot, newest, text);
+                UndoLevel = newest;
+                return;
+            }
+            UndoTables.completeRelease(slot, target, text);
+            UndoLevel = target;
+            if (UndoLevel >= UndoHistory::kInitialDepth)
+                UndoTables.growDepth();
+            return;
+        }
+    }
+    PushUndoSnapshot(slot, box.Text());
+}
+
 void PushUndoSnapshot()
 {
     if (RichTextBox* box = activeDocumentBox())
-        PushUndoSnapshot(ActiveDocument, box->Text());
+        PushUndoSnapshot(ActiveDocument, *box);
 }
 
 void PushUndoSnapshotBeforeChange()
@@ -346,7 +435,7 @@ void PushUndoSnapshotBeforeChange()
     RichTextBox* box = activeDocumentBox();
     if (!box)
         return;
-    PushUndoSnapshot(ActiveDocument, box->Text());
+    PushUndoSnapshot(ActiveDocument, *box);
     UndoTables.setCaret(UndoDocument, UndoLevel, QString::number(box->SelStart()));
 }
 

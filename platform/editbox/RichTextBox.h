@@ -36,6 +36,11 @@ public:
 
     // Plain text with CR LF breaks, built from the blocks' raw text (U+00A0 kept).
     QString Text() const;
+    // Text() as last read, and how the text now differs from it: it keeps
+    // that copy's first `prefix` and last `suffix` characters, with something
+    // else between. False when nothing changed since, or no copy was read.
+    const QString& lastText() const;
+    bool textEditSinceLastRead(qsizetype& prefix, qsizetype& suffix) const;
     int TextLength() const;
     // Replaces everything by plain text in one format; raises Change once. The
     // same text again only drops the colours (no Change).

@@ -69,40 +69,49 @@ QString RichTextBox::Private::wholeText() const
     return out;
 }
 
-QString RichTextBox::Text() const
+const QString& RichTextBox::lastText() const
 {
-    if (!d->textCopyValid) {
-        d->textCopy = d->wholeText();
-        d->textCopyValid = true;
-        d->copyFrom = d->copyTail = INT_MAX;
-        return d->textCopy;
-    }
-    if (d->copyFrom == INT_MAX)
-        return d->textCopy;
+    return d->textCopy;
+}
+
+bool RichTextBox::textEditSinceLastRead(qsizetype& prefix, qsizetype& suffix) const
+{
+    if (!d->textCopyValid || d->copyFrom == INT_MAX)
+        return false;
     // The lines before and after the edited stretch are as they were, and
-    // so are their breaks: only the stretch is read from the document.
+    // so are their breaks.
     const int length = d->doc->characterCount() - 1;
     const int from = std::min(d->copyFrom, length);
     const int to = std::clamp(length - d->copyTail, from, length);
-    const int textFrom = d->toText(from);
-    const int textTo = d->toText(to);
-    const qsizetype tail = qsizetype(d->textLength()) - textTo;
-    const qsizetype oldMiddle = d->textCopy.size() - textFrom - tail;
-    const QString middle = d->textRange(textFrom, textTo);
-    if (oldMiddle < 0 || tail < 0) {
+    prefix = d->toText(from);
+    suffix = qsizetype(d->textLength()) - d->toText(to);
+    return prefix + suffix <= d->textCopy.size();
+}
+
+QString RichTextBox::Text() const
+{
+    qsizetype prefix = 0, suffix = 0;
+    if (!d->textCopyValid) {
         d->textCopy = d->wholeText();
-    } else if (d->textCopy.isDetached()) {
-        d->textCopy.replace(textFrom, oldMiddle, middle);
-    } else {
-        // Someone (the undo history, a caller) holds the last copy: build
-        // the new one beside it rather than copying it first.
-        QString next;
-        next.reserve(textFrom + middle.size() + tail);
-        next.append(QStringView(d->textCopy).left(textFrom));
-        next.append(middle);
-        next.append(QStringView(d->textCopy).right(tail));
-        d->textCopy = std::move(next);
+    } else if (textEditSinceLastRead(prefix, suffix)) {
+        const qsizetype oldMiddle = d->textCopy.size() - prefix - suffix;
+        const QString middle = d->textRange(int(prefix), d->textLength() - int(suffix));
+        if (d->textCopy.isDetached()) {
+            d->textCopy.replace(prefix, oldMiddle, middle);
+        } else {
+            // Someone (the undo history, a caller) holds the last copy: build
+            // the new one beside it rather than copying it first.
+            QString next;
+            next.reserve(prefix + middle.size() + suffix);
+            next.append(QStringView(d->textCopy).left(prefix));
+            next.append(middle);
+            next.append(QStringView(d->textCopy).right(suffix));
+            d->textCopy = std::move(next);
+        }
+    } else if (d->copyFrom != INT_MAX) {
+        d->textCopy = d->wholeText();
     }
+    d->textCopyValid = true;
     d->copyFrom = d->copyTail = INT_MAX;
     return d->textCopy;
 }
