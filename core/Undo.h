@@ -41,7 +41,8 @@ public:
     // keep `whole`'s first `prefix` and last `suffix` characters, so that the
     // history holds the buffer no more. False, with nothing changed, where a
     // whole copy has to stay (the base, a long chain, a large change).
-    bool releaseWhole(int slot, int level, const QString& whole, qsizetype prefix, qsizetype suffix, int above);
+    bool releaseWhole(
+        int slot, int level, const QString& whole, qsizetype prefix, qsizetype suffix, int above);
     // Level `above` gets the text that releaseWhole promised.
     void completeRelease(int slot, int above, const QString& text);
     // Level `level` is the whole `text` again (its text did not change).

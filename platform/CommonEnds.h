@@ -15,7 +15,8 @@ inline qsizetype prefix(QStringView a, QStringView b)
 {
     const qsizetype shorter = std::min(a.size(), b.size());
     qsizetype at = 0;
-    while (at + kBlock <= shorter && std::memcmp(a.data() + at, b.data() + at, size_t(kBlock) * sizeof(QChar)) == 0)
+    while (at + kBlock <= shorter
+        && std::memcmp(a.data() + at, b.data() + at, size_t(kBlock) * sizeof(QChar)) == 0)
         at += kBlock;
     while (at < shorter && a[at] == b[at])
         ++at;

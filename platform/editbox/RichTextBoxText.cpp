@@ -257,7 +257,8 @@ void RichTextBox::replaceText(int from, int to, const QString& text)
     if (d->statesUsed) {
         // As a whole new text would: unchanged lines keep the break they had.
         const int last = d->doc->blockCount() - 1 - tail;
-        for (QTextBlock b = d->doc->findBlockByNumber(head); b.isValid() && b.blockNumber() <= last; b = b.next())
+        for (QTextBlock b = d->doc->findBlockByNumber(head); b.isValid() && b.blockNumber() <= last;
+             b = b.next())
             b.setUserState(-1);
     }
 }
