@@ -79,7 +79,7 @@ void prepareSlot(EditorShell& w, bool mayReuse)
     const RichTextBox* box = w.txtEdit[ActiveDocument];
     const TabCaption* label = w.tabCaption[ActiveDocument];
     const bool reuse = mayReuse && box && label
-        && chooseSlot(ActiveDocument, box->Text().isEmpty(), label->Caption()) == SlotChoice::ReuseActive;
+        && chooseSlot(ActiveDocument, box->TextLength() == 0, label->Caption()) == SlotChoice::ReuseActive;
     if (!reuse) {
         ActiveDocument = w.picTabBox.ubound() + 1;
         CreateDocumentTab();
