@@ -23,11 +23,20 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <vector>
 
 namespace {
+
+// Time the main thread spent working, whatever else the machine runs.
+double threadCpuMs()
+{
+    timespec t {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
 
 double residentMb()
 {
@@ -173,9 +182,11 @@ int run(const QStringList& args)
     const double emptyMb = residentMb();
 
     double start = bench::nowMs();
+    const double startCpu = threadCpuMs();
     w.mnuFileItem[1]->trigger();
     QApplication::processEvents();
     const double openMs = bench::nowMs() - start;
+    const double openCpuMs = threadCpuMs() - startCpu;
     const double openedMb = residentMb();
     const int opened = w.txtEdit.count() - 1;
     if (opened != count || answers.messages != 0) {
@@ -242,6 +253,7 @@ int run(const QStringList& args)
     std::sort(times.begin(), times.end());
     bench::figure("tabs", opened, "tabs");
     bench::figure("open_all_ms", openMs, "ms");
+    bench::figure("open_all_cpu_ms", openCpuMs, "ms");
     bench::figure("switch_ms", times[times.size() / 2], "ms");
     bench::figure("switch_max_ms", times.back(), "ms");
     bench::figure("rss_empty_mb", emptyMb, "MB");

@@ -128,6 +128,7 @@ void RichTextBox::Private::rebuild(const QString& text)
         }
     }
     dropScanStates();
+    showScrollBarAhead(text);
     rebuilding = true;
     q->QPlainTextEdit::setPlainText(text);
     rebuilding = false;
