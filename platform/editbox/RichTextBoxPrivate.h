@@ -99,6 +99,11 @@ public:
     // Document
     bool sameText(QStringView text) const;
     void rebuild(const QString& text);
+    // Before a whole new text goes in: when it surely needs the vertical
+    // scroll bar the box has not shown yet, shows it now. The bar appearing
+    // afterwards would narrow the text area, and Qt answers a new width by
+    // laying out every line again and keeping a layout for each.
+    void showScrollBarAhead(QStringView text);
     void onContentsChange(int position, int removed, int added);
     void onTextChanged();
     void onCursorMoved();

@@ -176,6 +176,7 @@ void RichTextBox::Private::rebuild(const QString& text)
     }
     dropScanStates();
     dropTextCopy();
+    showScrollBarAhead(text);
     rebuilding = true;
     q->QPlainTextEdit::setPlainText(text);
     rebuilding = false;

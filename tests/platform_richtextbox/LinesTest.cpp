@@ -7,6 +7,8 @@ namespace {
 
 using Lines = BoxTest;
 
+std::vector<int> lineStarts(RichTextBox& box);
+
 // Lines long enough to wrap several times in a 600-pixel box.
 QString longLines(int count)
 {
@@ -79,6 +81,59 @@ TEST_F(Lines, WrappedScrollReachesLinesBeyondTheTextLineCount)
     box->LineScroll(80);
     EXPECT_EQ(box->GetFirstVisibleLine(), 80);
     EXPECT_EQ(box->LineFromChar(box->LineIndex(80)), 80);
+}
+
+// A shown box that receives a whole text taller than itself has its scroll
+// bar, and so its final width, before the text is laid out; shorter texts
+// end with the bar exactly when there is something to scroll. Either way
+// the lines are those of a box that was given the text before it was shown.
+TEST_F(Lines, ANewTallTextIsLaidOutOnceAtTheWidthItKeeps)
+{
+    const int visible = box->viewport()->height() / box->fontMetrics().lineSpacing();
+    struct Case {
+        int lines;
+        int margin;
+        bool tall;
+    };
+    const Case cases[] = {
+        { 3, 0, false },
+        { 3, 1000000, false },
+        { visible - 1, 1000000, false },
+        { visible + 1, 1000000, false }, // Qt alone decides, as ever
+        { visible + 2, 1000000, true },
+        { 200, 1000000, true },
+        { 200, 0, true },
+    };
+    for (const Case& c : cases) {
+        QString text;
+        for (int i = 0; i < c.lines; ++i)
+            text += (i ? QStringLiteral("\r\n") : QString()) + QStringLiteral("<p>line %1</p>").arg(i);
+        if (c.margin == 0)
+            text = longLines(c.lines);
+        auto fresh = std::make_unique<RichTextBox>();
+        fresh->setRightMargin(c.margin);
+        fresh->resize(600, 400);
+        fresh->show();
+        QApplication::processEvents();
+        fresh->setText(text);
+        const int widthAtText = fresh->viewport()->width();
+        QApplication::processEvents();
+        const QScrollBar* bar = fresh->verticalScrollBar();
+        EXPECT_EQ(bar->isVisible(), bar->maximum() > 0) << c.lines << " lines, margin " << c.margin;
+        if (c.tall) {
+            EXPECT_TRUE(bar->isVisible()) << c.lines;
+            EXPECT_EQ(fresh->viewport()->width(), widthAtText) << c.lines << " lines, margin " << c.margin;
+        }
+
+        RichTextBox reference;
+        reference.setRightMargin(c.margin);
+        reference.resize(600, 400);
+        reference.setText(text);
+        reference.show();
+        QApplication::processEvents();
+        EXPECT_EQ(fresh->viewport()->width(), reference.viewport()->width()) << c.lines;
+        EXPECT_EQ(lineStarts(*fresh), lineStarts(reference)) << c.lines << " lines, margin " << c.margin;
+    }
 }
 
 TEST_F(Lines, RedrawCallsNestAndTheGuardRestores)
