@@ -5,7 +5,9 @@
 // toolbar FILE: every writing button of the markup toolbars clicked in the
 // middle of a large page, as the user clicks them: the median and the worst
 // click (headline), and the colour value of the colour editor, which
-// re-renders the whole page.
+// re-renders the whole page. The clicks start once the window has settled and
+// the page's displayed lines are counted, which the program does while idle
+// (idle_line_count_ms); clicks over 30 ms are named.
 #include "core/Print.h"
 
 #include "Bench.h"
