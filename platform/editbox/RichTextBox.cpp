@@ -233,6 +233,7 @@ void RichTextBox::paintEvent(QPaintEvent* e)
 {
     d->applyFormatsBeforePaint();
     QPlainTextEdit::paintEvent(e);
+    d->scheduleCounting();
 }
 
 void RichTextBox::focusInEvent(QFocusEvent* e)

@@ -112,6 +112,10 @@ public:
     int LineCount() const;
     int GetFirstVisibleLine() const; // 0-based
     void LineScroll(int lines); // positive scrolls down
+    // Whether every displayed line is counted (with wrap on, blocks are
+    // counted while the program is idle, so a line query need not lay out
+    // the text before it).
+    bool linesCounted() const;
     void GetSel(int& start, int& end) const;
     // Redraw off freezes painting (and layout work that only painting needs);
     // on repaints. Calls nest: the box redraws when every off has its on.

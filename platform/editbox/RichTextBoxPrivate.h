@@ -4,6 +4,7 @@
 #include "platform/editbox/RichTextBox.h"
 
 #include <QTextBlock>
+#include <QTimer>
 #include <climits>
 
 class RichTextBox::Private {
@@ -110,10 +111,16 @@ public:
 
     // Lines. With wrap on, a block's stored line count is right once it was
     // laid out at the current width and font; colours never change it. Blocks
-    // up to `countsValidUpTo` are known to be right.
+    // up to `countsValidUpTo` are known to be right. While the program is
+    // idle the blocks after them are counted a slice at a time, so that the
+    // first line query after a load or a resize does not lay out the text.
     bool wraps() const { return rightMargin == 0; }
+    void checkCountsKey() const;
     void ensureLaidOut(const QTextBlock& upTo) const;
     void relayoutTouched();
+    void scheduleCounting();
+    void countSlice();
+    QTimer* countTimer = nullptr;
     mutable int countsValidUpTo = -1;
     mutable qreal countsWidth = -2;
     mutable QFont countsFont;
