@@ -18,7 +18,7 @@ void ColourRuns::assign(QVector<Run> runs)
     const bool allAuto
         = std::all_of(runs.cbegin(), runs.cend(), [](const Run& r) { return r.colour == Auto; });
     if (!allAuto)
-        m_head.assign(runs.cbegin(), runs.cend());
+        m_head = std::move(runs);
 }
 
 QVector<ColourRuns::Run> ColourRuns::runs() const
@@ -33,7 +33,7 @@ QVector<ColourRuns::Run> ColourRuns::runs() const
 ColourRuns::Run ColourRuns::at(int index) const
 {
     if (index < int(m_head.size()))
-        return m_head[size_t(index)];
+        return m_head[index];
     const Run& stored = m_tail[m_tail.size() - 1 - size_t(index - int(m_head.size()))];
     return { stored.start + m_shift, stored.colour };
 }
@@ -95,9 +95,10 @@ QRgb ColourRuns::colourAt(int position) const
 void ColourRuns::splice(int first, int last, const Run* runs, int count, int delta)
 {
     moveGap(last);
-    m_head.resize(size_t(first));
+    m_head.resize(first);
     m_shift += delta;
-    m_head.insert(m_head.end(), runs, runs + count);
+    for (int i = 0; i < count; ++i)
+        m_head.push_back(runs[i]);
 }
 
 void ColourRuns::normalise(int from, int to)

@@ -61,7 +61,7 @@ private:
     void normalise(int from, int to); // tidies the runs around an edit
 
     // Runs before the meeting point, in order, with their positions.
-    std::vector<Run> m_head;
+    QVector<Run> m_head;
     // Runs after it, the nearest last, with their positions less m_shift.
     std::vector<Run> m_tail;
     int m_shift = 0;
