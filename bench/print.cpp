@@ -5,7 +5,9 @@
 // toolbar FILE: every writing button of the markup toolbars clicked in the
 // middle of a large page, as the user clicks them: the median and the worst
 // click (headline), and the colour value of the colour editor, which
-// re-renders the whole page.
+// re-renders the whole page. The clicks start once the window has settled and
+// the page's displayed lines are counted, which the program does while idle
+// (idle_line_count_ms); clicks over 30 ms are named.
 #include "core/Print.h"
 
 #include "Bench.h"
@@ -22,6 +24,7 @@
 #include "testkit/EditorTestWindow.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QPrinter>
 #include <algorithm>
 #include <cstdio>
@@ -60,9 +63,13 @@ std::unique_ptr<EditorWindow> windowWithPage(const QString& page)
         window->mnuOptionsColorItem[i]->setChecked(i == 2);
     window->resize(1000, 700);
     window->show();
+    // The window takes its real size, as it has long before the user clicks.
+    QCoreApplication::processEvents();
     RecolorDocument(page);
     UndoTables.recreate();
     UndoTables.setText(ActiveDocument, 0, window->txtEdit[ActiveDocument]->Text());
+    // Its scroll bar shows and the page is painted before anyone clicks.
+    QCoreApplication::processEvents();
     return window;
 }
 
@@ -110,7 +117,13 @@ int toolbar(const QStringList& args)
     auto window = windowWithPage(page);
     if (!window)
         return 1;
+    // The displayed lines are counted while the program waits for the user;
+    // the clicks come after that, as they would after a look at the page.
     RichTextBox* box = window->txtEdit[ActiveDocument];
+    const double counting = bench::nowMs();
+    while (!box->linesCounted() && bench::nowMs() - counting < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    bench::figure("idle_line_count_ms", bench::nowMs() - counting, "ms");
     const int middle = int(box->Text().size() / 2);
     std::vector<double> clicks;
     double slowest = 0;
@@ -126,6 +139,9 @@ int toolbar(const QStringList& args)
                 const double start = bench::nowMs();
                 MarkupToolbars::buttonClick(toolbar, button.key);
                 clicks.push_back(bench::nowMs() - start);
+                if (clicks.back() > 30)
+                    std::fprintf(stderr, "over 30 ms: toolbar %d \"%s\" (click %d) %.1f ms\n", toolbar,
+                        qPrintable(button.key), i + 1, clicks.back());
                 if (clicks.back() > slowest) {
                     slowest = clicks.back();
                     slowestButton

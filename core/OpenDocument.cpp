@@ -79,7 +79,7 @@ void prepareSlot(EditorShell& w, bool mayReuse)
     const RichTextBox* box = w.txtEdit[ActiveDocument];
     const TabCaption* label = w.tabCaption[ActiveDocument];
     const bool reuse = mayReuse && box && label
-        && chooseSlot(ActiveDocument, box->Text().isEmpty(), label->Caption()) == SlotChoice::ReuseActive;
+        && chooseSlot(ActiveDocument, box->TextLength() == 0, label->Caption()) == SlotChoice::ReuseActive;
     if (!reuse) {
         ActiveDocument = w.picTabBox.ubound() + 1;
         CreateDocumentTab();
@@ -298,12 +298,13 @@ void placeOpenedText(OpenOutcome outcome, const std::function<void()>& render)
 
     // A document starts its history with the text as opened, also in the
     // reused first slot, whose old levels belong to a document now gone.
+    const QString opened = box->Text();
     UndoTables.clearSlot(ActiveDocument);
-    UndoTables.setText(ActiveDocument, 0, box->Text());
+    UndoTables.setText(ActiveDocument, 0, opened);
     UndoTables.setCaret(ActiveDocument, 0, QStringLiteral("0"));
     UndoDocument = ActiveDocument;
     UndoLevel = 0;
-    RefreshUndoEnabled();
+    RefreshUndoEnabled(opened);
     if (TabCaption* label = w->tabCaption[ActiveDocument])
         w->StatusBar1->Panels(2).setText(label->Tag());
 }

@@ -6,6 +6,7 @@
 #include "core/StatusLine.h"
 #include "core/Undo.h"
 #include "platform/BusyCursor.h"
+#include "platform/CommonEnds.h"
 #include "platform/TabControls.h"
 #include "platform/VbColor.h"
 #include "platform/editbox/RichTextBox.h"
@@ -179,6 +180,25 @@ bool recolourChangedLines(RichTextBox& box, ColorCodingLevel level, const RtfSty
     }
 }
 
+bool replaceDifference(RichTextBox& box, const QString& current, const QString& text, ColorCodingLevel level,
+    const RtfStyle& style)
+{
+    if (!box.hasScanStates(colourKey(level, style)))
+        return false;
+    const QStringView a(current), b(text);
+    qsizetype prefix = CommonEnds::prefix(a, b);
+    qsizetype suffix = CommonEnds::suffix(a, b, std::min(a.size(), b.size()) - prefix);
+    // A line break is never cut between its CR and its LF.
+    if (prefix > 0 && a[prefix - 1] == QLatin1Char('\r'))
+        --prefix;
+    if (suffix > 0 && a[a.size() - suffix] == QLatin1Char('\n'))
+        --suffix;
+    if (prefix == a.size() && prefix == b.size())
+        return true;
+    box.replaceText(int(prefix), int(a.size() - suffix), text.mid(prefix, b.size() - suffix - prefix));
+    return recolourChangedLines(box, level, style);
+}
+
 void rerenderCodedText(
     RichTextBox& box, const QString& text, std::optional<ColorCodingLevel> level, const RtfStyle& style)
 {
@@ -254,6 +274,21 @@ void RecolorDocumentWithoutSnapshot()
         recolorActive(*box);
 }
 
+void RecolorDocumentFrom(const QString& current)
+{
+    RichTextBox* box = activeDocumentBox();
+    if (!box)
+        return;
+    const std::optional<ColorCodingLevel> level = ColorLevel();
+    if (level && level != ColorCodingLevel::None) {
+        ColoringScope coloring;
+        ModifiedMarkKept mark;
+        if (replaceDifference(*box, current, WorkText, *level, CurrentRtfStyle()))
+            return;
+    }
+    recolorActive(*box);
+}
+
 void RecolorDocumentKeepingView()
 {
     RichTextBox* box = activeDocumentBox();
@@ -271,8 +306,8 @@ void RecolorEditsKeepingView()
     if (level && level != ColorCodingLevel::None) {
         RedrawGuard frozen(box);
         // Colours never change the text: it is read once, for the history.
+        PushUndoSnapshot(ActiveDocument, *box);
         const QString text = box->Text();
-        PushUndoSnapshot(ActiveDocument, text);
         UndoTables.setCaret(UndoDocument, UndoLevel, QString::number(box->SelStart()));
         const bool done = [&] {
             ColoringScope coloring;

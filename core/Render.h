@@ -46,6 +46,13 @@ void rerenderCodedText(
 // renders the whole text).
 bool recolourChangedLines(RichTextBox& box, ColorCodingLevel level, const RtfStyle& style);
 
+// Makes the box's text `text` by replacing only the stretch where it differs
+// from `current` (the box's text now) and re-colouring the lines that
+// changed, as recolourChangedLines does. False, with nothing done, when the
+// box holds no colouring of that level and style to go on from.
+bool replaceDifference(RichTextBox& box, const QString& current, const QString& text, ColorCodingLevel level,
+    const RtfStyle& style);
+
 // Scrolls the box so that `line` (0-based) is its first visible line.
 void scrollToFirstVisibleLine(RichTextBox& box, int line);
 
@@ -77,6 +84,10 @@ void InsertGeneratedText(const GeneratedText& generated);
 void RecolorDocument();
 // The same without the snapshot: Undo showing a text of the history.
 void RecolorDocumentWithoutSnapshot();
+// RecolorDocumentWithoutSnapshot when the active box holds `current`: only
+// the stretch where WorkText differs from it is replaced and re-coloured when
+// the box's colouring can be carried on. The caret and view are the caller's.
+void RecolorDocumentFrom(const QString& current);
 
 // Puts `text` into WorkText and runs RecolorDocument(): the way a window
 // replaces the whole active document.

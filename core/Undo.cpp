@@ -4,6 +4,7 @@
 #include "core/Globals.h"
 #include "core/Render.h"
 #include "core/StatusLine.h"
+#include "platform/CommonEnds.h"
 #include "platform/editbox/RichTextBox.h"
 
 #include <algorithm>
@@ -88,6 +89,59 @@ bool UndoHistory::isEmpty(int slot, int level) const
     return !entry || !entry->present;
 }
 
+qsizetype UndoHistory::lengthOf(const Levels& levels, int level) const
+{
+    const Entry& entry = levels[size_t(level)];
+    if (!entry.present)
+        return 0;
+    return entry.ref < 0 ? entry.data.size() : entry.prefix + entry.data.size() + entry.suffix;
+}
+
+bool UndoHistory::rangeEquals(const Levels& levels, int level, qsizetype offset, QStringView piece) const
+{
+    if (piece.isEmpty())
+        return true;
+    const Entry& entry = levels[size_t(level)];
+    if (!entry.present)
+        return false;
+    if (entry.ref < 0)
+        return offset + piece.size() <= entry.data.size()
+            && CommonEnds::same(QStringView(entry.data).sliced(offset, piece.size()), piece);
+    // The record's text is the base's head, its own middle and the base's
+    // tail: each part of `piece` is held against the part it falls in.
+    const qsizetype middleEnd = entry.prefix + entry.data.size();
+    if (offset < entry.prefix) {
+        const qsizetype n = std::min(piece.size(), entry.prefix - offset);
+        if (!rangeEquals(levels, entry.ref, offset, piece.first(n)))
+            return false;
+        piece = piece.sliced(n);
+        offset += n;
+    }
+    if (!piece.isEmpty() && offset < middleEnd) {
+        const qsizetype n = std::min(piece.size(), middleEnd - offset);
+        if (!CommonEnds::same(QStringView(entry.data).sliced(offset - entry.prefix, n), piece.first(n)))
+            return false;
+        piece = piece.sliced(n);
+        offset += n;
+    }
+    if (piece.isEmpty())
+        return true;
+    const qsizetype baseTail = lengthOf(levels, entry.ref) - entry.suffix;
+    return offset + piece.size() <= middleEnd + entry.suffix
+        && rangeEquals(levels, entry.ref, baseTail + (offset - middleEnd), piece);
+}
+
+bool UndoHistory::equals(int slot, int level, QStringView text) const
+{
+    const Entry* entry = find(slot, level);
+    if (!entry || !entry->present)
+        return text.isEmpty();
+    if (m_cacheSlot == slot && m_cacheLevel == level)
+        return CommonEnds::same(m_cacheText, text);
+    const Levels& levels = m_slots[size_t(slot)];
+    return lengthOf(levels, level) == text.size() && rangeEquals(levels, level, 0, text);
+}
+
 std::vector<int> UndoHistory::detachDependants(int slot, int level)
 {
     std::vector<int> detached;
@@ -137,10 +191,8 @@ void UndoHistory::encode(int slot, int level, const QString& whole)
     const QString base = text(slot, above);
     const QStringView a(whole), b(base);
     const qsizetype shorter = std::min(a.size(), b.size());
-    qsizetype prefix = std::mismatch(a.begin(), a.begin() + shorter, b.begin()).first - a.begin();
-    qsizetype suffix = 0;
-    while (suffix < shorter - prefix && a[a.size() - 1 - suffix] == b[b.size() - 1 - suffix])
-        ++suffix;
+    const qsizetype prefix = CommonEnds::prefix(a, b);
+    const qsizetype suffix = CommonEnds::suffix(a, b, shorter - prefix);
     const qsizetype middle = a.size() - prefix - suffix;
     if (middle * kWorthwhileShare > a.size())
         return;
@@ -179,6 +231,65 @@ void UndoHistory::setText(int slot, int level, const QString& text)
             encode(slot, below, QString(lower.data));
         break;
     }
+}
+
+bool UndoHistory::releaseWhole(
+    int slot, int level, const QString& whole, qsizetype prefix, qsizetype suffix, int above)
+{
+    if (level < 1 || above <= level || above > m_depth || slot < 0 || size_t(slot) >= m_slots.size())
+        return false;
+    Levels& levels = m_slots[size_t(slot)];
+    if (size_t(level) >= levels.size())
+        return false;
+    Entry& entry = levels[size_t(level)];
+    if (!entry.present || entry.ref >= 0 || entry.data.size() != whole.size()
+        || entry.data.constData() != whole.constData())
+        return false;
+    for (int between = level + 1; between < above && size_t(between) < levels.size(); ++between)
+        if (levels[size_t(between)].present)
+            return false;
+    const qsizetype middle = whole.size() - prefix - suffix;
+    if (prefix < 0 || suffix < 0 || middle < 0 || middle * kWorthwhileShare > whole.size())
+        return false;
+    int chained = 0;
+    for (int below = level - 1; below >= 1 && chained < kChainLimit; --below) {
+        const Entry& lower = levels[size_t(below)];
+        if (!lower.present)
+            continue;
+        if (lower.ref < 0)
+            break;
+        ++chained;
+    }
+    if (chained + 1 >= kChainLimit)
+        return false;
+    forgetCache(slot, -1);
+    entry.ref = above;
+    entry.prefix = prefix;
+    entry.suffix = suffix;
+    entry.data = whole.mid(prefix, middle);
+    return true;
+}
+
+void UndoHistory::completeRelease(int slot, int above, const QString& text)
+{
+    Entry* entry = writable(slot, above);
+    if (!entry)
+        return;
+    *entry = Entry { true, -1, 0, 0, text, entry->caret };
+    m_cacheSlot = slot;
+    m_cacheLevel = above;
+    m_cacheText = text;
+}
+
+void UndoHistory::restoreWhole(int slot, int level, const QString& text)
+{
+    Entry* entry = writable(slot, level);
+    if (!entry)
+        return;
+    forgetCache(slot, -1);
+    entry->ref = -1;
+    entry->prefix = entry->suffix = 0;
+    entry->data = text;
 }
 
 QString UndoHistory::caret(int slot, int level) const
@@ -266,7 +377,7 @@ int PushUndoSnapshot(int slot, const QString& text)
 {
     UndoDocument = slot;
     const int newest = newestLevel(slot);
-    if (UndoTables.text(slot, newest) == text) {
+    if (UndoTables.equals(slot, newest, text)) {
         UndoLevel = newest;
         return UndoLevel;
     }
@@ -283,10 +394,40 @@ int PushUndoSnapshot(int slot, const QString& text)
     return UndoLevel;
 }
 
+void PushUndoSnapshot(int slot, RichTextBox& box)
+{
+    qsizetype prefix = 0, suffix = 0;
+    const int newest = newestLevel(slot);
+    int target = 1;
+    while (target <= UndoTables.depth() && !UndoTables.isEmpty(slot, target))
+        ++target;
+    if (target > newest && target <= UndoTables.depth() && box.textEditSinceLastRead(prefix, suffix)) {
+        // The newest level is the box's last text: it becomes the change
+        // the edit made, and the box's text is then the one copy there is.
+        const QString& last = box.lastText();
+        const QString oldMiddle = last.mid(prefix, last.size() - prefix - suffix);
+        if (UndoTables.releaseWhole(slot, newest, last, prefix, suffix, target)) {
+            const QString text = box.Text();
+            UndoDocument = slot;
+            if (QStringView(text).sliced(prefix, text.size() - prefix - suffix) == oldMiddle) {
+                UndoTables.restoreWhole(slot, newest, text);
+                UndoLevel = newest;
+                return;
+            }
+            UndoTables.completeRelease(slot, target, text);
+            UndoLevel = target;
+            if (UndoLevel >= UndoHistory::kInitialDepth)
+                UndoTables.growDepth();
+            return;
+        }
+    }
+    PushUndoSnapshot(slot, box.Text());
+}
+
 void PushUndoSnapshot()
 {
     if (RichTextBox* box = activeDocumentBox())
-        PushUndoSnapshot(ActiveDocument, box->Text());
+        PushUndoSnapshot(ActiveDocument, *box);
 }
 
 void PushUndoSnapshotBeforeChange()
@@ -294,7 +435,7 @@ void PushUndoSnapshotBeforeChange()
     RichTextBox* box = activeDocumentBox();
     if (!box)
         return;
-    PushUndoSnapshot(ActiveDocument, box->Text());
+    PushUndoSnapshot(ActiveDocument, *box);
     UndoTables.setCaret(UndoDocument, UndoLevel, QString::number(box->SelStart()));
 }
 
@@ -302,7 +443,7 @@ bool CanUndo(int slot, const QString& current)
 {
     for (int level = newestLevel(slot); level >= 0; --level)
         if (!UndoTables.isEmpty(slot, level) || level == 0)
-            if (UndoTables.text(slot, level) != current)
+            if (!UndoTables.equals(slot, level, current))
                 return true;
     return false;
 }
@@ -353,7 +494,7 @@ void undoSteps(RichTextBox& box)
     // Snapshots equal to the screen are the edit's own end: stepping past
     // them is what makes the Undo visible.
     int restore = newestLevel(slot);
-    while (restore > 0 && UndoTables.text(slot, restore) == current) {
+    while (restore > 0 && UndoTables.equals(slot, restore, current)) {
         UndoTables.clearLevel(slot, restore);
         restore = newestLevel(slot);
     }
@@ -370,7 +511,7 @@ void undoSteps(RichTextBox& box)
     const int caret = UndoTables.caret(slot, restore).toInt();
     {
         RedrawGuard frozen(&box);
-        RecolorDocumentWithoutSnapshot();
+        RecolorDocumentFrom(current);
         RecolorPending = false;
         box.setSelStart(caret);
         scrollToFirstVisibleLine(box, view - 1);

@@ -15,6 +15,7 @@
 // read rebuilds more than a few levels. A long history of a large page thus
 // costs little more than the page and the edits themselves.
 #include <QString>
+class RichTextBox;
 #include <cstddef>
 #include <vector>
 
@@ -30,7 +31,22 @@ public:
     QString text(int slot, int level) const;
     // Whether a level holds no snapshot; never rebuilds a text.
     bool isEmpty(int slot, int level) const;
+    // Whether the snapshot at a level ("" for an empty one) is `text`; reads
+    // the stored pieces where they lie, never rebuilding the level.
+    bool equals(int slot, int level, QStringView text) const;
     void setText(int slot, int level, const QString& text);
+
+    // Where `level` holds `whole` itself (that very buffer) as a whole copy,
+    // stores it instead as the change against level `above`, whose text will
+    // keep `whole`'s first `prefix` and last `suffix` characters, so that the
+    // history holds the buffer no more. False, with nothing changed, where a
+    // whole copy has to stay (the base, a long chain, a large change).
+    bool releaseWhole(
+        int slot, int level, const QString& whole, qsizetype prefix, qsizetype suffix, int above);
+    // Level `above` gets the text that releaseWhole promised.
+    void completeRelease(int slot, int above, const QString& text);
+    // Level `level` is the whole `text` again (its text did not change).
+    void restoreWhole(int slot, int level, const QString& text);
 
     // Caret position as decimal text: "" when never written, "0" when cleared.
     QString caret(int slot, int level) const;
@@ -70,6 +86,9 @@ private:
     Entry* writable(int slot, int level);
     const Entry* find(int slot, int level) const;
     QString rebuild(const Levels& levels, int level) const;
+    qsizetype lengthOf(const Levels& levels, int level) const;
+    // Whether the level's text from `offset` on begins with `piece`.
+    bool rangeEquals(const Levels& levels, int level, qsizetype offset, QStringView piece) const;
     // Levels below `level` whose records lean on it are made whole copies;
     // their numbers are returned for re-encoding once `level` has changed.
     std::vector<int> detachDependants(int slot, int level);
@@ -106,6 +125,10 @@ inline int UndoDepth()
 // snapshot on level 10 or higher makes the history one level deeper.
 // Returns UndoLevel.
 int PushUndoSnapshot(int slot, const QString& text);
+// The same with the text of `box`, the slot's box. A large page costs no copy
+// of its text: the level below keeps only what the edit since the box's text
+// was last read replaced, and the box then updates its text in place.
+void PushUndoSnapshot(int slot, RichTextBox& box);
 // The same for the active document's box; nothing happens without one.
 void PushUndoSnapshot();
 // The active document's text before a change the command is about to make

@@ -215,7 +215,7 @@ bool EditorWindow::NewDocument()
             continue;
         TabCaption* label = w->tabCaption[i];
         RichTextBox* edit = w->txtEdit[i];
-        if (edit && edit->Text().isEmpty() && label->Caption() == kUntitled
+        if (edit && edit->TextLength() == 0 && label->Caption() == kUntitled
             && !DocumentSlot(i).isModified()) {
             ActiveDocument = i;
             ActivateDocument();

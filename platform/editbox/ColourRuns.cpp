@@ -3,27 +3,102 @@
 #include <QColor>
 #include <QHash>
 #include <algorithm>
+#include <climits>
+
+void ColourRuns::clear()
+{
+    m_head.clear();
+    m_tail.clear();
+    m_shift = 0;
+}
 
 void ColourRuns::assign(QVector<Run> runs)
 {
-    m_runs = std::move(runs);
+    clear();
     const bool allAuto
-        = std::all_of(m_runs.cbegin(), m_runs.cend(), [](const Run& r) { return r.colour == Auto; });
-    if (allAuto)
-        m_runs.clear();
+        = std::all_of(runs.cbegin(), runs.cend(), [](const Run& r) { return r.colour == Auto; });
+    if (!allAuto)
+        m_head = std::move(runs);
+}
+
+QVector<ColourRuns::Run> ColourRuns::runs() const
+{
+    QVector<Run> all;
+    all.reserve(size());
+    for (int i = 0; i < size(); ++i)
+        all.push_back(at(i));
+    return all;
+}
+
+ColourRuns::Run ColourRuns::at(int index) const
+{
+    if (index < int(m_head.size()))
+        return m_head[index];
+    const Run& stored = m_tail[m_tail.size() - 1 - size_t(index - int(m_head.size()))];
+    return { stored.start + m_shift, stored.colour };
+}
+
+void ColourRuns::removeAt(int index)
+{
+    if (index < int(m_head.size())) {
+        m_head.erase(m_head.begin() + index);
+        return;
+    }
+    m_tail.erase(m_tail.end() - 1 - (index - int(m_head.size())));
+}
+
+void ColourRuns::moveGap(int index)
+{
+    index = std::clamp(index, 0, size());
+    while (int(m_head.size()) > index) {
+        const Run& run = m_head.back();
+        m_tail.push_back({ run.start - m_shift, run.colour });
+        m_head.pop_back();
+    }
+    while (int(m_head.size()) < index) {
+        const Run& run = m_tail.back();
+        m_head.push_back({ run.start + m_shift, run.colour });
+        m_tail.pop_back();
+    }
+}
+
+int ColourRuns::firstFrom(int position) const
+{
+    // The tail holds its runs nearest last, so it is searched backwards.
+    if (!m_head.empty() && m_head.back().start >= position) {
+        auto it = std::lower_bound(m_head.cbegin(), m_head.cend(), position,
+            [](const Run& run, int value) { return run.start < value; });
+        return int(it - m_head.cbegin());
+    }
+    const int stored = position - m_shift;
+    auto it = std::lower_bound(m_tail.crbegin(), m_tail.crend(), stored,
+        [](const Run& run, int value) { return run.start < value; });
+    return int(m_head.size()) + int(it - m_tail.crbegin());
+}
+
+int ColourRuns::firstAfter(int position) const
+{
+    return position == INT_MAX ? size() : firstFrom(position + 1);
 }
 
 int ColourRuns::indexAt(int position) const
 {
-    auto it = std::upper_bound(m_runs.cbegin(), m_runs.cend(), position,
-        [](int value, const Run& run) { return value < run.start; });
-    return static_cast<int>(it - m_runs.cbegin()) - 1;
+    return firstAfter(position) - 1;
 }
 
 QRgb ColourRuns::colourAt(int position) const
 {
     const int i = indexAt(position);
-    return i < 0 ? Auto : m_runs[i].colour;
+    return i < 0 ? Auto : at(i).colour;
+}
+
+void ColourRuns::splice(int first, int last, const Run* runs, int count, int delta)
+{
+    moveGap(last);
+    m_head.resize(first);
+    m_shift += delta;
+    for (int i = 0; i < count; ++i)
+        m_head.push_back(runs[i]);
 }
 
 void ColourRuns::normalise(int from, int to)
@@ -31,69 +106,57 @@ void ColourRuns::normalise(int from, int to)
     from = std::max(0, from);
     // A run that another one starting at the same place hides is dropped
     // first, then a run that repeats the colour before it.
-    for (int i = std::min<int>(to, m_runs.size() - 1) - 1; i >= from; --i) {
-        if (m_runs[i].start >= m_runs[i + 1].start)
-            m_runs.remove(i);
+    for (int i = std::min(to, size() - 1) - 1; i >= from; --i) {
+        if (at(i).start >= at(i + 1).start)
+            removeAt(i);
     }
-    for (int i = std::min<int>(to, m_runs.size() - 1); i >= std::max(1, from); --i) {
-        if (i < m_runs.size() && m_runs[i].colour == m_runs[i - 1].colour)
-            m_runs.remove(i);
+    for (int i = std::min(to, size() - 1); i >= std::max(1, from); --i) {
+        if (i < size() && at(i).colour == at(i - 1).colour)
+            removeAt(i);
     }
-    if (!m_runs.isEmpty() && m_runs.front().start > 0)
-        m_runs.prepend({ 0, Auto });
-    if (m_runs.size() == 1 && m_runs.front().colour == Auto)
-        m_runs.clear();
+    if (!isEmpty() && at(0).start > 0) {
+        moveGap(0);
+        m_head.push_back({ 0, Auto });
+    }
+    if (size() == 1 && at(0).colour == Auto)
+        clear();
 }
 
 void ColourRuns::edit(int position, int removed, int added, QRgb insertedColour)
 {
-    if (m_runs.isEmpty() && insertedColour == Auto)
+    if (isEmpty() && insertedColour == Auto)
         return;
-    if (m_runs.isEmpty())
-        m_runs.push_back({ 0, Auto });
+    if (isEmpty())
+        m_head.push_back({ 0, Auto });
     removed = std::max(0, removed);
     added = std::max(0, added);
     const QRgb tail = colourAt(position + removed);
-    const int delta = added - removed;
     // Runs that started inside the removed stretch are gone; their colour
     // only matters for the text after it, which `tail` carries.
-    auto first = std::lower_bound(
-        m_runs.begin(), m_runs.end(), position, [](const Run& run, int value) { return run.start < value; });
-    auto last = std::upper_bound(
-        first, m_runs.end(), position + removed, [](int value, const Run& run) { return value < run.start; });
-    int index = static_cast<int>(first - m_runs.begin());
-    m_runs.erase(first, last);
-    for (int i = index; i < m_runs.size(); ++i)
-        m_runs[i].start += delta;
-    QVector<Run> inserted;
+    const int first = firstFrom(position);
+    const int last = firstAfter(position + removed);
+    Run inserted[2];
+    int count = 0;
     if (added > 0)
-        inserted.push_back({ position, insertedColour });
-    inserted.push_back({ position + added, tail });
-    m_runs.insert(index, inserted.size(), Run {});
-    std::copy(inserted.cbegin(), inserted.cend(), m_runs.begin() + index);
-    normalise(index - 2, index + 3);
+        inserted[count++] = { position, insertedColour };
+    inserted[count++] = { position + added, tail };
+    splice(first, last, inserted, count, added - removed);
+    normalise(first - 2, first + 3);
 }
 
 void ColourRuns::recolour(int from, int to, QRgb colour)
 {
     if (to <= from)
         return;
-    if (m_runs.isEmpty() && colour == Auto)
+    if (isEmpty() && colour == Auto)
         return;
-    if (m_runs.isEmpty())
-        m_runs.push_back({ 0, Auto });
+    if (isEmpty())
+        m_head.push_back({ 0, Auto });
     const QRgb tail = colourAt(to);
-    auto first = std::lower_bound(
-        m_runs.begin(), m_runs.end(), from, [](const Run& run, int value) { return run.start < value; });
-    auto last = std::upper_bound(
-        first, m_runs.end(), to, [](int value, const Run& run) { return value < run.start; });
-    const int index = static_cast<int>(first - m_runs.begin());
-    m_runs.erase(first, last);
+    const int first = firstFrom(from);
     const Run pair[2] = { { from, colour }, { to, tail } };
-    m_runs.insert(index, 2, Run {});
-    m_runs[index] = pair[0];
-    m_runs[index + 1] = pair[1];
-    normalise(index - 2, index + 3);
+    splice(first, firstAfter(to), pair, 2, 0);
+    normalise(first - 2, first + 3);
 }
 
 void ColourRuns::replace(int from, int to, const QVector<Run>& runs)
@@ -102,59 +165,56 @@ void ColourRuns::replace(int from, int to, const QVector<Run>& runs)
         return;
     const bool allAuto
         = std::all_of(runs.cbegin(), runs.cend(), [](const Run& r) { return r.colour == Auto; });
-    if (m_runs.isEmpty() && allAuto)
+    if (isEmpty() && allAuto)
         return;
-    if (m_runs.isEmpty())
-        m_runs.push_back({ 0, Auto });
+    if (isEmpty())
+        m_head.push_back({ 0, Auto });
     const QRgb tail = colourAt(to);
-    auto first = std::lower_bound(
-        m_runs.begin(), m_runs.end(), from, [](const Run& run, int value) { return run.start < value; });
-    auto last = std::upper_bound(
-        first, m_runs.end(), to, [](int value, const Run& run) { return value < run.start; });
-    const int index = static_cast<int>(first - m_runs.begin());
-    m_runs.erase(first, last);
-    QVector<Run> inserted;
-    inserted.reserve(runs.size() + 2);
+    const int first = firstFrom(from);
+    std::vector<Run> inserted;
+    inserted.reserve(size_t(runs.size()) + 2);
     if (runs.isEmpty() || runs.front().start > from)
         inserted.push_back({ from, Auto });
     for (const Run& run : runs)
         if (run.start < to)
             inserted.push_back(run);
     inserted.push_back({ to, tail });
-    m_runs.insert(index, inserted.size(), Run {});
-    std::copy(inserted.cbegin(), inserted.cend(), m_runs.begin() + index);
+    splice(first, firstAfter(to), inserted.data(), int(inserted.size()), 0);
     // Only the seams can need tidying: the new runs are merged already.
-    const int end = index + static_cast<int>(inserted.size());
+    const int end = first + int(inserted.size());
     normalise(end - 2, end + 2);
-    normalise(index - 2, index + 2);
+    normalise(first - 2, first + 2);
 }
 
 QList<QTextLayout::FormatRange> ColourRuns::formatsFor(int start, int length) const
 {
     QList<QTextLayout::FormatRange> formats;
-    if (m_runs.isEmpty() || length <= 0)
+    if (isEmpty() || length <= 0)
         return formats;
     // One shared format per colour keeps the per-line lists cheap to build.
     static thread_local QHash<QRgb, QTextCharFormat> cache;
-    int i = std::max(0, indexAt(start));
     const int end = start + length;
-    for (; i < m_runs.size() && m_runs[i].start < end; ++i) {
-        const Run& run = m_runs[i];
-        if (run.colour == Auto)
-            continue;
-        const int from = std::max(run.start, start);
-        const int to = i + 1 < m_runs.size() ? std::min(m_runs[i + 1].start, end) : end;
-        if (to <= from)
-            continue;
-        auto it = cache.find(run.colour);
-        if (it == cache.end()) {
-            if (cache.size() > 4096)
-                cache.clear();
-            QTextCharFormat format;
-            format.setForeground(QColor::fromRgb(run.colour));
-            it = cache.insert(run.colour, format);
+    const int count = size();
+    int i = std::max(0, indexAt(start));
+    Run run = at(i);
+    for (; i < count && run.start < end; ++i) {
+        const Run next = i + 1 < count ? at(i + 1) : Run { end, Auto };
+        if (run.colour != Auto) {
+            const int from = std::max(run.start, start);
+            const int to = std::min(next.start, end);
+            if (to > from) {
+                auto it = cache.find(run.colour);
+                if (it == cache.end()) {
+                    if (cache.size() > 4096)
+                        cache.clear();
+                    QTextCharFormat format;
+                    format.setForeground(QColor::fromRgb(run.colour));
+                    it = cache.insert(run.colour, format);
+                }
+                formats.push_back({ from - start, to - from, *it });
+            }
         }
-        formats.push_back({ from - start, to - from, *it });
+        run = next;
     }
     return formats;
 }

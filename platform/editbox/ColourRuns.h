@@ -3,9 +3,17 @@
 // character, one per line break). The editing box draws them as per-line
 // layout formats, which Qt does not move when the text is edited: this model
 // is what moves them, and what the box rebuilds a line's formats from.
+//
+// A large page holds millions of runs, and every key press moves all runs
+// after the caret. The runs are kept in two stacks meeting where the last
+// change was made: those before it with their positions, those after it
+// with positions that one shared offset turns into real ones. An edit moves
+// the meeting point to itself (which costs as many runs as lie between the
+// two places, next to nothing while typing) and then only adds to the offset.
 #include <QRgb>
 #include <QTextLayout>
 #include <QVector>
+#include <vector>
 
 class ColourRuns {
 public:
@@ -17,9 +25,11 @@ public:
     };
     static constexpr QRgb Auto = 0;
 
-    void clear() { m_runs.clear(); }
+    void clear();
     void assign(QVector<Run> runs);
-    const QVector<Run>& runs() const { return m_runs; }
+    // Every run in order (a copy: for printing and checks, not for drawing).
+    QVector<Run> runs() const;
+    bool isEmpty() const { return m_head.empty() && m_tail.empty(); }
 
     QRgb colourAt(int position) const;
     // Text from `position` on lost `removed` characters and gained `added`
@@ -35,8 +45,24 @@ public:
     QList<QTextLayout::FormatRange> formatsFor(int start, int length) const;
 
 private:
-    int indexAt(int position) const; // index of the run covering position, -1 if none
+    int size() const { return int(m_head.size() + m_tail.size()); }
+    Run at(int index) const;
+    void removeAt(int index);
+    // Index of the run covering position, -1 if none.
+    int indexAt(int position) const;
+    // Index of the first run starting at or after `position`.
+    int firstFrom(int position) const;
+    // Index of the first run starting after `position`.
+    int firstAfter(int position) const;
+    void moveGap(int index);
+    // Runs [first, last) give way to `runs`; every run after them moves by
+    // `delta` positions.
+    void splice(int first, int last, const Run* runs, int count, int delta);
     void normalise(int from, int to); // tidies the runs around an edit
 
-    QVector<Run> m_runs;
+    // Runs before the meeting point, in order, with their positions.
+    QVector<Run> m_head;
+    // Runs after it, the nearest last, with their positions less m_shift.
+    std::vector<Run> m_tail;
+    int m_shift = 0;
 };

@@ -7,6 +7,7 @@
 #include "platform/editbox/VbKeys.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -232,6 +233,7 @@ void RichTextBox::paintEvent(QPaintEvent* e)
 {
     d->applyFormatsBeforePaint();
     QPlainTextEdit::paintEvent(e);
+    d->scheduleCounting();
 }
 
 void RichTextBox::focusInEvent(QFocusEvent* e)
@@ -380,4 +382,27 @@ void RichTextBox::Move(int left, int top, int width, int height)
     const int w = width < 0 ? this->width() : tw::px(width);
     const int h = height < 0 ? this->height() : tw::px(height);
     setGeometry(tw::px(left), tw::px(top), w, h);
+}
+
+void RichTextBox::Private::showScrollBarAhead(QStringView text)
+{
+    QScrollBar* bar = q->verticalScrollBar();
+    if (!q->isVisible() || bar->isVisible() || q->verticalScrollBarPolicy() != Qt::ScrollBarAsNeeded)
+        return;
+    // Every line is at least one line high, wrapped or not; two lines to
+    // spare keep margins out of the question. A text that falls short shows
+    // the bar only when Qt itself finds it needed, as before.
+    const QFontMetricsF metrics(q->font());
+    const qreal lineHeight = std::max<qreal>(1, std::min(metrics.height(), metrics.lineSpacing()));
+    const qsizetype needed = qsizetype(q->viewport()->height() / lineHeight) + 2;
+    qsizetype lines = 1;
+    for (qsizetype at = text.indexOf(QLatin1Char('\n')); at >= 0 && lines < needed;
+         at = text.indexOf(QLatin1Char('\n'), at + 1))
+        ++lines;
+    if (lines < needed)
+        return;
+    // The range Qt sets as the text goes in keeps the bar; the policy set
+    // again lays the box out at once, with the bar.
+    bar->setRange(0, 1);
+    q->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }

@@ -36,6 +36,11 @@ public:
 
     // Plain text with CR LF breaks, built from the blocks' raw text (U+00A0 kept).
     QString Text() const;
+    // Text() as last read, and how the text now differs from it: it keeps
+    // that copy's first `prefix` and last `suffix` characters, with something
+    // else between. False when nothing changed since, or no copy was read.
+    const QString& lastText() const;
+    bool textEditSinceLastRead(qsizetype& prefix, qsizetype& suffix) const;
     int TextLength() const;
     // Replaces everything by plain text in one format; raises Change once. The
     // same text again only drops the colours (no Change).
@@ -48,6 +53,10 @@ public:
     // setTextRTF with the RTF already read (or built as its reader would read
     // it): the road of whole documents, which need not write RTF at all.
     void setTextContent(Rtf::Content content);
+    // Replaces the Text positions [from, to) by plain text in one edit, with
+    // the caret and the view left to the caller; the lines it touched lose
+    // their stored states, the others keep theirs. Raises Change once.
+    void replaceText(int from, int to, const QString& text);
 
     QString SelText() const;
     // Replaces the selection by plain text; the caret ends after it.
@@ -103,6 +112,10 @@ public:
     int LineCount() const;
     int GetFirstVisibleLine() const; // 0-based
     void LineScroll(int lines); // positive scrolls down
+    // Whether every displayed line is counted (with wrap on, blocks are
+    // counted while the program is idle, so a line query need not lay out
+    // the text before it).
+    bool linesCounted() const;
     void GetSel(int& start, int& end) const;
     // Redraw off freezes painting (and layout work that only painting needs);
     // on repaints. Calls nest: the box redraws when every off has its on.

@@ -8,6 +8,7 @@
 #include "platform/editbox/RichTextBoxPrivate.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QElapsedTimer>
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -116,6 +117,16 @@ int RichTextBox::Private::selPosition() const
 // Displayed lines are known only for laid-out blocks; Qt lays out lazily, as
 // it paints, and counts a block not yet laid out as one line. A width or font
 // change makes every count doubtful again.
+void RichTextBox::Private::checkCountsKey() const
+{
+    const qreal width = q->viewport()->width();
+    if (width != countsWidth || doc->defaultFont() != countsFont) {
+        countsValidUpTo = -1;
+        countsWidth = width;
+        countsFont = doc->defaultFont();
+    }
+}
+
 void RichTextBox::Private::ensureLaidOut(const QTextBlock& upTo) const
 {
     if (!wraps() || !upTo.isValid())
@@ -123,12 +134,7 @@ void RichTextBox::Private::ensureLaidOut(const QTextBlock& upTo) const
     auto* layout = qobject_cast<QPlainTextDocumentLayout*>(doc->documentLayout());
     if (!layout)
         return;
-    const qreal width = q->viewport()->width();
-    if (width != countsWidth || doc->defaultFont() != countsFont) {
-        countsValidUpTo = -1;
-        countsWidth = width;
-        countsFont = doc->defaultFont();
-    }
+    checkCountsKey();
     const int target = upTo.blockNumber();
     if (target > countsValidUpTo) {
         QTextBlock b = countsValidUpTo < 0 ? doc->firstBlock() : doc->findBlockByNumber(countsValidUpTo + 1);
@@ -142,6 +148,61 @@ void RichTextBox::Private::ensureLaidOut(const QTextBlock& upTo) const
     }
     if (upTo.isVisible() && upTo.layout()->lineCount() == 0)
         layout->blockBoundingRect(upTo);
+}
+
+// Called as the box paints, which follows every load, resize and font
+// change: counting starts once nothing else waits.
+void RichTextBox::Private::scheduleCounting()
+{
+    if (!wraps() || (countTimer && countTimer->isActive()))
+        return;
+    checkCountsKey();
+    if (countsValidUpTo >= doc->blockCount() - 1)
+        return;
+    if (!countTimer) {
+        countTimer = new QTimer(q);
+        countTimer->setInterval(0);
+        QObject::connect(countTimer, &QTimer::timeout, q, [this] { countSlice(); });
+    }
+    countTimer->start();
+}
+
+namespace {
+// Long enough to count a good part of a page, short enough not to be felt.
+constexpr qint64 kCountSliceMs = 8;
+} // namespace
+
+void RichTextBox::Private::countSlice()
+{
+    auto* layout = qobject_cast<QPlainTextDocumentLayout*>(doc->documentLayout());
+    // An edit not yet followed by its relayout is left to finish first; its
+    // paint asks again.
+    if (!wraps() || !layout || !q->isVisible() || touchedFrom >= 0) {
+        countTimer->stop();
+        return;
+    }
+    checkCountsKey();
+    QElapsedTimer clock;
+    clock.start();
+    int n = countsValidUpTo + 1;
+    QTextBlock b = doc->findBlockByNumber(n);
+    for (int i = 1; b.isValid(); b = b.next(), ++n, ++i) {
+        if (b.isVisible() && b.layout()->lineCount() == 0)
+            layout->blockBoundingRect(b);
+        countsValidUpTo = n;
+        if (i % 16 == 0 && clock.elapsed() >= kCountSliceMs)
+            break;
+    }
+    if (countsValidUpTo >= doc->blockCount() - 1)
+        countTimer->stop();
+}
+
+bool RichTextBox::linesCounted() const
+{
+    if (!d->wraps())
+        return true;
+    d->checkCountsKey();
+    return d->countsValidUpTo >= d->doc->blockCount() - 1;
 }
 
 // After an edit Qt may leave the touched blocks unlaid with their old line

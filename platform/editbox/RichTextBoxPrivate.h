@@ -4,6 +4,7 @@
 #include "platform/editbox/RichTextBox.h"
 
 #include <QTextBlock>
+#include <QTimer>
 #include <climits>
 
 class RichTextBox::Private {
@@ -43,6 +44,20 @@ public:
         scanStates = QVector<quint32>();
     }
     void markDirty(int from, int to);
+
+    // Text() as last built, and the stretch of Qt positions edited since
+    // (from a position to a distance from the end, as above): a large page
+    // is read whole only once, then patched where it changed.
+    mutable QString textCopy;
+    mutable bool textCopyValid = false;
+    mutable int copyFrom = INT_MAX;
+    mutable int copyTail = INT_MAX;
+    void dropTextCopy() const
+    {
+        textCopyValid = false;
+        textCopy = QString();
+    }
+    QString wholeText() const;
 
     int redrawOff = 0;
     int rightMargin = 0;
@@ -85,16 +100,27 @@ public:
     // Document
     bool sameText(QStringView text) const;
     void rebuild(const QString& text);
+    // Before a whole new text goes in: when it surely needs the vertical
+    // scroll bar the box has not shown yet, shows it now. The bar appearing
+    // afterwards would narrow the text area, and Qt answers a new width by
+    // laying out every line again and keeping a layout for each.
+    void showScrollBarAhead(QStringView text);
     void onContentsChange(int position, int removed, int added);
     void onTextChanged();
     void onCursorMoved();
 
     // Lines. With wrap on, a block's stored line count is right once it was
     // laid out at the current width and font; colours never change it. Blocks
-    // up to `countsValidUpTo` are known to be right.
+    // up to `countsValidUpTo` are known to be right. While the program is
+    // idle the blocks after them are counted a slice at a time, so that the
+    // first line query after a load or a resize does not lay out the text.
     bool wraps() const { return rightMargin == 0; }
+    void checkCountsKey() const;
     void ensureLaidOut(const QTextBlock& upTo) const;
     void relayoutTouched();
+    void scheduleCounting();
+    void countSlice();
+    QTimer* countTimer = nullptr;
     mutable int countsValidUpTo = -1;
     mutable qreal countsWidth = -2;
     mutable QFont countsFont;

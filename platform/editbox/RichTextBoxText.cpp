@@ -44,13 +44,13 @@ QVector<ColourRuns::Run> toRuns(const QVector<Rtf::ColourRun>& rtfRuns, int offs
 
 // ---- document -------------------------------------------------------------
 
-QString RichTextBox::Text() const
+QString RichTextBox::Private::wholeText() const
 {
     // The raw text keeps U+00A0 and marks each block end with U+2029; whole
     // lines are copied at once between the marks.
-    const QString raw = d->doc->toRawText();
+    const QString raw = doc->toRawText();
     QString out;
-    out.resize(d->textLength());
+    out.resize(textLength());
     QChar* to = out.data();
     const QChar* from = raw.constData();
     qsizetype at = 0;
@@ -67,6 +67,53 @@ QString RichTextBox::Text() const
     }
     out.truncate(to - out.constData());
     return out;
+}
+
+const QString& RichTextBox::lastText() const
+{
+    return d->textCopy;
+}
+
+bool RichTextBox::textEditSinceLastRead(qsizetype& prefix, qsizetype& suffix) const
+{
+    if (!d->textCopyValid || d->copyFrom == INT_MAX)
+        return false;
+    // The lines before and after the edited stretch are as they were, and
+    // so are their breaks.
+    const int length = d->doc->characterCount() - 1;
+    const int from = std::min(d->copyFrom, length);
+    const int to = std::clamp(length - d->copyTail, from, length);
+    prefix = d->toText(from);
+    suffix = qsizetype(d->textLength()) - d->toText(to);
+    return prefix + suffix <= d->textCopy.size();
+}
+
+QString RichTextBox::Text() const
+{
+    qsizetype prefix = 0, suffix = 0;
+    if (!d->textCopyValid) {
+        d->textCopy = d->wholeText();
+    } else if (textEditSinceLastRead(prefix, suffix)) {
+        const qsizetype oldMiddle = d->textCopy.size() - prefix - suffix;
+        const QString middle = d->textRange(int(prefix), d->textLength() - int(suffix));
+        if (d->textCopy.isDetached()) {
+            d->textCopy.replace(prefix, oldMiddle, middle);
+        } else {
+            // Someone (the undo history, a caller) holds the last copy: build
+            // the new one beside it rather than copying it first.
+            QString next;
+            next.reserve(prefix + middle.size() + suffix);
+            next.append(QStringView(d->textCopy).left(prefix));
+            next.append(middle);
+            next.append(QStringView(d->textCopy).right(suffix));
+            d->textCopy = std::move(next);
+        }
+    } else if (d->copyFrom != INT_MAX) {
+        d->textCopy = d->wholeText();
+    }
+    d->textCopyValid = true;
+    d->copyFrom = d->copyTail = INT_MAX;
+    return d->textCopy;
 }
 
 int RichTextBox::TextLength() const
@@ -128,6 +175,8 @@ void RichTextBox::Private::rebuild(const QString& text)
         }
     }
     dropScanStates();
+    dropTextCopy();
+    showScrollBarAhead(text);
     rebuilding = true;
     q->QPlainTextEdit::setPlainText(text);
     rebuilding = false;
@@ -193,6 +242,27 @@ void RichTextBox::setTextContent(Rtf::Content content)
 }
 
 // ---- selection ------------------------------------------------------------
+
+void RichTextBox::replaceText(int from, int to, const QString& text)
+{
+    from = d->clampText(from);
+    to = std::max(from, d->clampText(to));
+    const int qtFrom = d->toQt(from), qtTo = d->toQt(to);
+    const int head = d->doc->findBlock(qtFrom).blockNumber();
+    const int tail = d->doc->blockCount() - 1 - d->doc->findBlock(qtTo).blockNumber();
+    BoxEditScope scope(d, this);
+    QTextCursor cursor(d->doc);
+    cursor.setPosition(qtFrom);
+    cursor.setPosition(qtTo, QTextCursor::KeepAnchor);
+    cursor.insertText(text);
+    if (d->statesUsed) {
+        // As a whole new text would: unchanged lines keep the break they had.
+        const int last = d->doc->blockCount() - 1 - tail;
+        for (QTextBlock b = d->doc->findBlockByNumber(head); b.isValid() && b.blockNumber() <= last;
+             b = b.next())
+            b.setUserState(-1);
+    }
+}
 
 QString RichTextBox::SelText() const
 {
@@ -379,7 +449,15 @@ void RichTextBox::Private::flush(int from, int length)
 
 void RichTextBox::Private::onContentsChange(int position, int removed, int added)
 {
-    if (rebuilding || applying > 0)
+    if (rebuilding) {
+        dropTextCopy();
+        return;
+    }
+    if (textCopyValid && (removed != 0 || added != 0)) {
+        copyFrom = std::min(copyFrom, std::max(0, position));
+        copyTail = std::min(copyTail, std::max(0, doc->characterCount() - 1 - (position + added)));
+    }
+    if (applying > 0)
         return;
     sel.valid = false;
     if (removed == 0 && added == 0)

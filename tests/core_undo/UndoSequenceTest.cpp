@@ -202,3 +202,42 @@ TEST_F(UndoSequence, EachUndoReturnsToTheTextBeforeTheLastChange)
 }
 
 } // namespace
+
+namespace {
+
+// Line changes on a page of many lines, more of them than a history keeps
+// between whole copies, some typed and taken back before the line is left:
+// Undo after Undo walks back through every text the line changes left, in
+// order, down to the page as loaded.
+TEST_F(UndoSequence, ManyLineChangesAreUndoneOneByOneInOrder)
+{
+    QString page;
+    for (int i = 0; i < 30; ++i)
+        page += QStringLiteral("<p class=\"c\">line %1</p>\r\n").arg(i);
+    for (const ColorCodingLevel level : { ColorCodingLevel::Full, ColorCodingLevel::None }) {
+        setLevel(level);
+        load(page, 0);
+        QStringList texts { box->Text() };
+        for (int step = 0; step < 45; ++step) {
+            drive->clickAt(box->LineIndex((step * 7) % 30) + 3);
+            drive->type(QStringLiteral("x"));
+            if (step % 5 == 4) {
+                // Typed and taken back: leaving the line leaves the text as it was.
+                drive->key(Qt::Key_Backspace);
+                drive->clickAt(box->LineIndex((step * 7 + 3) % 30));
+            } else {
+                drive->key(Qt::Key_Return);
+            }
+            if (box->Text() != texts.last())
+                texts << box->Text();
+        }
+        for (qsizetype back = texts.size() - 2; back >= 0; --back) {
+            drive->key(Qt::Key_Z, Qt::ControlModifier);
+            ASSERT_EQ(box->Text().toStdString(), texts[back].toStdString())
+                << "level " << int(level) << ", Undo number " << texts.size() - 1 - back;
+        }
+        EXPECT_FALSE(undoEnabled()) << "level " << int(level);
+    }
+}
+
+} // namespace

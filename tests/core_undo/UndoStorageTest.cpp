@@ -2,6 +2,7 @@
 // whatever order, every level reads back as its whole text, while a long
 // history of a large page stays close to the size of the page.
 #include "core/Undo.h"
+#include "platform/editbox/RichTextBox.h"
 
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
@@ -134,6 +135,38 @@ TEST_F(UndoStorage, EmptinessIsSeenWithoutRebuildingAndCaretsStayApart)
     EXPECT_EQ(UndoTables.caret(3, 1), QStringLiteral("2"));
     EXPECT_EQ(UndoTables.text(3, 1), QStringLiteral("abc"));
     EXPECT_EQ(UndoTables.snapshotCount(3), 1);
+}
+
+// Snapshots taken from a box as it is edited, some edits taken back before
+// the snapshot: every level reads back as the text the box had when it was
+// pushed, and an edit taken back adds no level.
+TEST_F(UndoStorage, SnapshotsOfABoxReadBackAsTheTextsTheBoxHad)
+{
+    RichTextBox box;
+    box.setText(page(300));
+    UndoTables.setText(1, 0, box.Text());
+    std::vector<QString> levels { box.Text() };
+    QRandomGenerator random(31);
+    for (int step = 0; step < 120; ++step) {
+        const int at = int(random.bounded(box.TextLength() + 1));
+        const int removed = std::min(int(random.bounded(4)), box.TextLength() - at);
+        // What Text() read last is what the box holds: no edit since.
+        const QString before = box.lastText().mid(at, removed);
+        box.replaceText(at, at + removed, QStringLiteral("typed"));
+        if (step % 4 == 3)
+            box.replaceText(at, at + 5, before);
+        PushUndoSnapshot(1, box);
+        const QString now = box.Text();
+        if (now != levels.back())
+            levels.push_back(now);
+        ASSERT_EQ(UndoLevel, int(levels.size()) - 1) << "step " << step;
+        if (step % 10 == 9) {
+            for (size_t level = 0; level < levels.size(); ++level)
+                ASSERT_EQ(UndoTables.text(1, int(level)), levels[level])
+                    << "step " << step << ", level " << level;
+        }
+    }
+    EXPECT_LT(UndoTables.storedChars(1), qsizetype(levels.size() / 8 + 2) * levels.front().size());
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "platform/editbox/ColourRuns.h"
 
 #include <gtest/gtest.h>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -82,6 +84,66 @@ TEST(ColourRuns, FormatsForALineAreRelativeAndSkipTheBoxColour)
     EXPECT_EQ(formats[0].format.foreground().color().rgb(), A);
     EXPECT_EQ(formats[1].start, 9);
     EXPECT_EQ(formats[1].length, 1);
+}
+
+// The runs after any mix of edits, recolourings and replacements colour every
+// position as a plain per-position model does, and stay tidy (strictly
+// rising starts, no two neighbours of one colour). Edits jump about the text
+// so that the place the runs were last changed moves in both directions.
+TEST(ColourRuns, RandomChangesMatchAPerPositionModel)
+{
+    const QRgb palette[] = { ColourRuns::Auto, A, B, C };
+    for (unsigned start = 1; start <= 40; ++start) {
+        std::mt19937 random(start);
+        auto pick = [&](int below) { return below <= 0 ? 0 : int(random() % unsigned(below)); };
+        std::vector<QRgb> model(50, ColourRuns::Auto);
+        ColourRuns runs;
+        for (int step = 0; step < 300; ++step) {
+            const int length = int(model.size());
+            const int kind = pick(10);
+            const QRgb colour = palette[pick(4)];
+            if (kind < 6) {
+                const int position = pick(length + 1);
+                const int removed = pick(std::min(6, length - position) + 1);
+                const int added = pick(5);
+                runs.edit(position, removed, added, colour);
+                model.erase(model.begin() + position, model.begin() + position + removed);
+                model.insert(model.begin() + position, size_t(added), colour);
+            } else if (kind < 8) {
+                const int from = pick(length + 1);
+                const int to = from + pick(length - from + 1);
+                runs.recolour(from, to, colour);
+                std::fill(model.begin() + from, model.begin() + to, colour);
+            } else {
+                const int from = pick(length + 1);
+                const int to = from + pick(std::min(20, length - from) + 1);
+                QVector<ColourRuns::Run> pieces;
+                // As a colouring pass hands them over: merged already.
+                for (int at = from; at < to; at += 1 + pick(4)) {
+                    const QRgb piece = palette[pick(4)];
+                    if (pieces.isEmpty() || pieces.back().colour != piece)
+                        pieces.push_back({ at, piece });
+                }
+                runs.replace(from, to, pieces);
+                QRgb current = ColourRuns::Auto;
+                for (int at = from, next = 0; at < to; ++at) {
+                    if (next < pieces.size() && pieces[next].start == at)
+                        current = pieces[next++].colour;
+                    model[size_t(at)] = current;
+                }
+            }
+            std::string expected;
+            for (QRgb c : model)
+                expected += c == A ? 'A' : c == B ? 'B' : c == C ? 'C' : '.';
+            ASSERT_EQ(paint(runs, int(model.size())), expected)
+                << "random start " << start << ", step " << step;
+            const auto all = runs.runs();
+            for (qsizetype i = 1; i < all.size(); ++i) {
+                ASSERT_LT(all[i - 1].start, all[i].start) << "random start " << start << ", step " << step;
+                ASSERT_NE(all[i - 1].colour, all[i].colour) << "random start " << start << ", step " << step;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -1,11 +1,14 @@
 #include "BoxFixture.h"
 
 #include <QFontMetrics>
+#include <QRandomGenerator>
 #include <QScrollBar>
 
 namespace {
 
 using Lines = BoxTest;
+
+std::vector<int> lineStarts(RichTextBox& box);
 
 // Lines long enough to wrap several times in a 600-pixel box.
 QString longLines(int count)
@@ -79,6 +82,59 @@ TEST_F(Lines, WrappedScrollReachesLinesBeyondTheTextLineCount)
     box->LineScroll(80);
     EXPECT_EQ(box->GetFirstVisibleLine(), 80);
     EXPECT_EQ(box->LineFromChar(box->LineIndex(80)), 80);
+}
+
+// A shown box that receives a whole text taller than itself has its scroll
+// bar, and so its final width, before the text is laid out; shorter texts
+// end with the bar exactly when there is something to scroll. Either way
+// the lines are those of a box that was given the text before it was shown.
+TEST_F(Lines, ANewTallTextIsLaidOutOnceAtTheWidthItKeeps)
+{
+    const int visible = box->viewport()->height() / box->fontMetrics().lineSpacing();
+    struct Case {
+        int lines;
+        int margin;
+        bool tall;
+    };
+    const Case cases[] = {
+        { 3, 0, false },
+        { 3, 1000000, false },
+        { visible - 1, 1000000, false },
+        { visible + 1, 1000000, false }, // Qt alone decides, as ever
+        { visible + 2, 1000000, true },
+        { 200, 1000000, true },
+        { 200, 0, true },
+    };
+    for (const Case& c : cases) {
+        QString text;
+        for (int i = 0; i < c.lines; ++i)
+            text += (i ? QStringLiteral("\r\n") : QString()) + QStringLiteral("<p>line %1</p>").arg(i);
+        if (c.margin == 0)
+            text = longLines(c.lines);
+        auto fresh = std::make_unique<RichTextBox>();
+        fresh->setRightMargin(c.margin);
+        fresh->resize(600, 400);
+        fresh->show();
+        QApplication::processEvents();
+        fresh->setText(text);
+        const int widthAtText = fresh->viewport()->width();
+        QApplication::processEvents();
+        const QScrollBar* bar = fresh->verticalScrollBar();
+        EXPECT_EQ(bar->isVisible(), bar->maximum() > 0) << c.lines << " lines, margin " << c.margin;
+        if (c.tall) {
+            EXPECT_TRUE(bar->isVisible()) << c.lines;
+            EXPECT_EQ(fresh->viewport()->width(), widthAtText) << c.lines << " lines, margin " << c.margin;
+        }
+
+        RichTextBox reference;
+        reference.setRightMargin(c.margin);
+        reference.resize(600, 400);
+        reference.setText(text);
+        reference.show();
+        QApplication::processEvents();
+        EXPECT_EQ(fresh->viewport()->width(), reference.viewport()->width()) << c.lines;
+        EXPECT_EQ(lineStarts(*fresh), lineStarts(reference)) << c.lines << " lines, margin " << c.margin;
+    }
 }
 
 TEST_F(Lines, RedrawCallsNestAndTheGuardRestores)
@@ -159,6 +215,147 @@ TEST_F(Lines, WrappedLineQueriesStayRightThroughRecoloursAndEdits)
     QApplication::processEvents();
     EXPECT_EQ(lineStarts(*box), lineStarts(fresh));
     EXPECT_EQ(box->LineFromChar(box->TextLength()), fresh.LineFromChar(fresh.TextLength()));
+}
+
+} // namespace
+
+namespace {
+
+// Words of many lengths, some longer than the box is wide, with tabs and
+// empty lines among them.
+QString randomText(QRandomGenerator& random, int lines)
+{
+    QString text;
+    for (int i = 0; i < lines; ++i) {
+        if (i)
+            text += QStringLiteral("\r\n");
+        const int words = random.bounded(0, 60);
+        for (int w = 0; w < words; ++w) {
+            const int length = random.bounded(12) == 0 ? random.bounded(40, 140) : random.bounded(1, 9);
+            text += QString(length, QChar(u'a' + random.bounded(26)));
+            text += random.bounded(10) == 0 ? QLatin1Char('\t') : QLatin1Char(' ');
+        }
+    }
+    return text;
+}
+
+// A Text position's place in the document, which keeps one character per
+// line break.
+QTextCursor cursorAtText(RichTextBox& box, int position)
+{
+    QTextCursor cursor(box.document());
+    cursor.setPosition(position - int(box.Text().left(position).count(QStringLiteral("\r\n"))));
+    return cursor;
+}
+
+// The box's line answers, read first where they may come from counts kept
+// since earlier edits, compared with a fresh box of the same size, font and
+// wrap that counts everything anew. Returns what differs, empty when nothing.
+std::string compareWithFreshBox(RichTextBox& box, QRandomGenerator& random)
+{
+    RichTextBox fresh;
+    fresh.setVerticalScrollBarPolicy(box.verticalScrollBarPolicy());
+    fresh.setFontName(box.FontName());
+    fresh.setFontSize(box.FontSize());
+    fresh.setRightMargin(box.RightMargin());
+    fresh.resize(box.size());
+    fresh.show();
+    fresh.setText(box.Text());
+    // Nothing is painted: the box answers from what the edits left.
+    if (fresh.viewport()->width() != box.viewport()->width())
+        return "the fresh box is not as wide";
+
+    // The first visible line is the top one whose larger part shows.
+    const int first = box.GetFirstVisibleLine();
+    const int firstStart = box.LineIndex(first);
+    if (firstStart < 0 || firstStart != fresh.LineIndex(first))
+        return "the first visible line " + std::to_string(first) + " starts elsewhere";
+    const QRect top = box.cursorRect(cursorAtText(box, firstStart));
+    if (top.center().y() < 0 || (first > 0 && top.top() > top.height() / 2 + 1))
+        return "line " + std::to_string(first) + " is not the first visible one";
+    const int length = box.TextLength();
+    for (int i = 0; i < 12; ++i) {
+        const int position = random.bounded(length + 1);
+        if (box.LineFromChar(position) != fresh.LineFromChar(position))
+            return "LineFromChar(" + std::to_string(position) + ") "
+                + std::to_string(box.LineFromChar(position)) + " instead of "
+                + std::to_string(fresh.LineFromChar(position));
+    }
+    if (box.LineCount() != fresh.LineCount())
+        return "LineCount " + std::to_string(box.LineCount()) + " instead of "
+            + std::to_string(fresh.LineCount());
+    const std::vector<int> starts = lineStarts(box);
+    const std::vector<int> expected = lineStarts(fresh);
+    for (size_t line = 0; line < expected.size(); ++line)
+        if (starts[line] != expected[line])
+            return "LineIndex(" + std::to_string(line) + ") " + std::to_string(starts[line]) + " instead of "
+                + std::to_string(expected[line]);
+    for (int position : expected)
+        for (int at : { position, std::max(0, position - 1) })
+            if (box.LineFromChar(at) != fresh.LineFromChar(at))
+                return "LineFromChar(" + std::to_string(at) + ") at a line start";
+    return {};
+}
+
+TEST_F(Lines, KeptCountsAnswerAsAFreshCountThroughEditsColoursWidthsAndFonts)
+{
+    // A scroll bar that comes and goes would change the width between the
+    // box and the fresh one; it stays.
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    for (quint32 seed = 1; seed <= 5; ++seed) {
+        QRandomGenerator random(seed);
+        box->resize(600, 400);
+        box->setFontSize(10);
+        box->setRightMargin(0);
+        box->setText(randomText(random, 40));
+        for (int step = 0; step < 60; ++step) {
+            const int length = box->TextLength();
+            const int at = random.bounded(length + 1);
+            switch (random.bounded(9)) {
+            case 0:
+            case 1: { // typing, pasting lines (some more than a view holds), or a line break
+                box->setSelStart(at);
+                box->setSelText(random.bounded(3) == 0
+                        ? QStringLiteral("\r\n")
+                        : randomText(random, random.bounded(4) == 0 ? 40 : random.bounded(1, 4)));
+                break;
+            }
+            case 2: // a deletion, within a line or across several
+                box->setSelStart(at);
+                box->setSelLength(random.bounded(std::min(length - at, 2000) + 1));
+                box->setSelText(QString());
+                break;
+            case 3: // a recolour of a stretch
+                box->setSelStart(at);
+                box->setSelLength(random.bounded(std::min(length - at, 3000) + 1));
+                box->setSelColor(int(random.bounded(0x1000000)));
+                box->setSelLength(0);
+                break;
+            case 4:
+                box->resize(random.bounded(250, 800), 400);
+                break;
+            case 5:
+                box->setFontSize(random.bounded(8, 15));
+                break;
+            case 6:
+                box->setRightMargin(random.bounded(4) == 0 ? 1000000 : 0);
+                break;
+            case 7:
+                box->LineScroll(random.bounded(-20, 40));
+                break;
+            default: // the program idles: counting goes on
+                QApplication::processEvents();
+                break;
+            }
+            // Some counts asked for, as the status line asks for the caret's.
+            if (random.bounded(2) == 0)
+                box->LineFromChar(random.bounded(box->TextLength() + 1));
+            if (step % 4 == 3) {
+                const std::string difference = compareWithFreshBox(*box, random);
+                ASSERT_EQ(difference, "") << "seed " << seed << " step " << step;
+            }
+        }
+    }
 }
 
 } // namespace

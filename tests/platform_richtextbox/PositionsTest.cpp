@@ -1,6 +1,7 @@
 #include "BoxFixture.h"
 
 #include <QTextBlock>
+#include <random>
 
 namespace {
 
@@ -137,3 +138,63 @@ TEST_F(Positions, SpanForwardOverCharactersNotInTheSet)
 }
 
 } // namespace
+
+// Text() is kept between reads and patched where the document changed: after
+// any mix of typing, Enter, Backspace, replaced selections, colours and whole
+// new texts, with reads in between or not, it reads what the document holds.
+TEST_F(Positions, TextFollowsEveryKindOfEditBetweenReads)
+{
+    auto fromDocument = [&] {
+        QString raw = box->document()->toRawText();
+        raw.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+        return raw;
+    };
+    const QString pieces[] = { QStringLiteral("<b>"), QStringLiteral("x\r\ny"), QStringLiteral("\r\n"),
+        QStringLiteral("\u00a0"), QString(), QStringLiteral("<!--\r\n\r\n") };
+    for (unsigned start = 1; start <= 6; ++start) {
+        std::mt19937 random(start);
+        auto pick = [&](int below) { return below <= 0 ? 0 : int(random() % unsigned(below)); };
+        box->setText(QStringLiteral("<p>one</p>\r\n<p>two</p>\r\n\r\nthree"));
+        for (int step = 0; step < 200; ++step) {
+            const int length = box->TextLength();
+            switch (pick(7)) {
+            case 0:
+                box->setSelStart(pick(length + 1));
+                QTest::keyClick(box.get(), Qt::Key_A);
+                break;
+            case 1:
+                box->setSelStart(pick(length + 1));
+                QTest::keyClick(box.get(), Qt::Key_Return);
+                break;
+            case 2:
+                box->setSelStart(pick(length + 1));
+                QTest::keyClick(box.get(), Qt::Key_Backspace);
+                break;
+            case 3: {
+                const int from = pick(length + 1);
+                box->setSelStart(from);
+                box->setSelLength(pick(length - from + 1));
+                box->setSelText(pieces[pick(6)]);
+                break;
+            }
+            case 4: {
+                const int from = pick(length + 1);
+                box->setSelStart(from);
+                box->setSelLength(pick(length - from + 1));
+                box->setSelColor(0x0000FF);
+                break;
+            }
+            case 5:
+                if (pick(10) == 0)
+                    box->setText(QStringLiteral("a\r\nb") + pieces[pick(6)]);
+                break;
+            default:
+                break;
+            }
+            if (pick(3) != 0) {
+                ASSERT_EQ(box->Text(), fromDocument()) << "random start " << start << ", step " << step;
+            }
+        }
+        ASSERT_EQ(box->Text(), fromDocument()) << "random start " << start;
+    }
+}
