@@ -141,6 +141,7 @@ int run(const QStringList& args)
 } // namespace
 
 QUORVEL_BENCH("recolour-oracle",
-    "FILE [STEPS] [minimal|full] [START] [CHECK_EVERY]  random edits, each re-coloured or undone, checked against "
+    "FILE [STEPS] [minimal|full] [START] [CHECK_EVERY]  random edits, each re-coloured or undone, checked "
+    "against "
     "whole renders",
     run);
