@@ -153,6 +153,8 @@ TEST_F(Transfers, UploadsGoInListOrderAndComeBackByteForByteWithoutFolders)
     EXPECT_TRUE(sentStarting(QStringLiteral("TYPE A")).isEmpty());
     for (const auto& [name, bytes] : files)
         EXPECT_EQ(readAll(server.rootPath(name)), bytes) << name.toStdString();
+    // The files sent are no longer selected.
+    EXPECT_TRUE(ftp->filLocal->selectedItems().isEmpty());
     EXPECT_TRUE(ftp->ListView1->isEnabled());
     EXPECT_TRUE(ftp->cmdAbort->isHidden());
 
