@@ -99,17 +99,23 @@ int run(const QStringList& args)
 
     const double before = residentMb();
     const qsizetype storedBefore = UndoTables.storedChars(ActiveDocument);
-    double changeTotal = 0;
+    double changeTotal = 0, jumpTotal = 0;
     for (int i = 0; i < changes; ++i) {
         const int line = int((qint64(i) * 7919) % std::max(1, box->LineCount()));
+        // The caret goes elsewhere and a key is typed there, and the user
+        // sees that before the Enter: what the Enter costs is its own.
+        start = bench::nowMs();
         box->setSelStart(box->LineIndex(line));
         press(box, Qt::Key_B, QStringLiteral("b"));
+        QApplication::processEvents();
+        jumpTotal += bench::nowMs() - start;
         start = bench::nowMs();
         press(box, Qt::Key_Return, QStringLiteral("\r"));
         changeTotal += bench::nowMs() - start;
     }
     QApplication::processEvents();
     const double after = residentMb();
+    bench::figure("jump_and_key_ms", jumpTotal / changes, "ms");
     bench::figure("line_change_ms", changeTotal / changes, "ms");
     bench::figure("renders", EditEvents::renderCount(), "renders");
     bench::figure("snapshots", UndoTables.snapshotCount(ActiveDocument), "levels");
