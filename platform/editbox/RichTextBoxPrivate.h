@@ -93,7 +93,8 @@ public:
     // Colours only change what a line looks like, never its size: the whole
     // document's formats are brought up to date for the lines on screen
     // alone, and every other line when it is about to be painted.
-    void applyShownFormats();
+    // Only lines firstLine..lastLine (block numbers) can have new colours.
+    void applyShownFormats(int firstLine = 0, int lastLine = INT_MAX);
     void applyFormatsBeforePaint();
     void flush(int from, int length);
 

@@ -398,7 +398,7 @@ namespace {
 constexpr int kLeadingLines = 64;
 } // namespace
 
-void RichTextBox::Private::applyShownFormats()
+void RichTextBox::Private::applyShownFormats(int firstLine, int lastLine)
 {
     ++applying;
     QAbstractTextDocumentLayout* layout = doc->documentLayout();
@@ -407,7 +407,9 @@ void RichTextBox::Private::applyShownFormats()
     int lines = 0;
     int changedFrom = -1, changedTo = -1;
     for (QTextBlock b = q->firstVisibleBlock(); b.isValid(); b = b.next()) {
-        const auto [from, to] = applyFormats(b, b);
+        const int number = b.blockNumber();
+        const auto [from, to]
+            = number >= firstLine && number <= lastLine ? applyFormats(b, b) : std::pair(0, 0);
         if (to > from) {
             changedFrom = changedFrom < 0 ? from : changedFrom;
             changedTo = to;
@@ -627,5 +629,6 @@ void RichTextBox::recolourLines(
         d->scanStates = std::move(states);
     }
     d->dirtyFrom = d->dirtyTail = INT_MAX;
-    d->applyShownFormats();
+    // Only the lines coloured again have new colours to show.
+    d->applyShownFormats(first, last);
 }
