@@ -19,6 +19,9 @@ void figure(const char* name, double value, const char* unit);
 // Milliseconds since an arbitrary start, monotonic.
 double nowMs();
 
+// The process's resident memory (VmRSS) in MiB; 0 when it cannot be read.
+double residentMb();
+
 // A page as the editor opens it (platform/TextFile: UTF-8 when it is, else
 // windows-1252, every break as CR LF). False, with the reason on stderr, when
 // it cannot be read.

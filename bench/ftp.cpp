@@ -124,21 +124,10 @@ QUORVEL_BENCH("listing", "FILE", listing);
 // What a listing of many short lines costs once the client holds it: one
 // character and a line end per line, the worst case for per-line overhead.
 namespace {
-long residentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    return 0;
-}
-
 int listingMemory(const QStringList& args)
 {
     const qsizetype bytes = args.isEmpty() ? qsizetype(60) << 20 : args.first().toLongLong();
-    const long before = residentKiB();
+    const long before = long(bench::residentMb() * 1024.0);
     const double start = bench::nowMs();
     QByteArray raw(bytes, Qt::Uninitialized);
     for (qsizetype i = 0; i + 1 < bytes; i += 2) {
@@ -147,7 +136,7 @@ int listingMemory(const QStringList& args)
     }
     const ftp::FtpListing listing(std::move(raw));
     const double elapsed = bench::nowMs() - start;
-    const long after = residentKiB();
+    const long after = long(bench::residentMb() * 1024.0);
     bench::figure("listing_bytes", double(bytes), "bytes");
     bench::figure("listing_lines", listing.size(), "count");
     bench::figure("listing_index_ms", elapsed, "ms");

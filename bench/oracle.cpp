@@ -11,52 +11,15 @@
 #include "core/Undo.h"
 #include "editor/EditorWindow.h"
 #include "editor/Register.h"
-#include "platform/VbColor.h"
 #include "platform/editbox/RichTextBox.h"
 #include "testkit/EditorTestWindow.h"
+#include "testkit/RandomEdits.h"
 
 #include <QApplication>
 #include <QRandomGenerator>
 #include <cstdio>
-#include <iterator>
 
 namespace {
-
-const QString kPieces[] = {
-    QStringLiteral("<!--"),
-    QStringLiteral("-->"),
-    QStringLiteral("\""),
-    QStringLiteral("'"),
-    QStringLiteral("<"),
-    QStringLiteral(">"),
-    QStringLiteral("="),
-    QStringLiteral(" "),
-    QStringLiteral("<a href=\"x y\">"),
-    QStringLiteral("\r\n"),
-    QStringLiteral("\n"),
-    QStringLiteral("\r"),
-    QStringLiteral("word"),
-    QStringLiteral("<b>\r\nbold</b>"),
-    QStringLiteral("<!-- open\r\ncomment"),
-    QStringLiteral("<script>if (a < b)\r\n"),
-    QStringLiteral("</script>"),
-};
-
-void randomEdit(RichTextBox& box, QRandomGenerator& random)
-{
-    const int at = int(random.bounded(box.TextLength() + 1));
-    box.setSelStart(at);
-    const int kind = int(random.bounded(4));
-    if (kind == 0) {
-        box.setSelLength(int(random.bounded(200)));
-        box.setSelText(QString());
-        return;
-    }
-    if (kind == 1)
-        box.setSelLength(int(random.bounded(8)));
-    box.setSelColor(VbColor::numberFromText(TextColor));
-    box.setSelText(kPieces[random.bounded(int(std::size(kPieces)))]);
-}
 
 // Empty when the box matches a whole render of its text.
 QString difference(RichTextBox& box, ColorCodingLevel level)
@@ -115,7 +78,7 @@ int run(const QStringList& args)
         const double began = bench::nowMs();
         const int edits = 1 + int(random.bounded(3));
         for (int i = 0; i < edits; ++i)
-            randomEdit(*box, random);
+            randomRecolourEdit(*box, random, 200);
         if (random.bounded(5) == 0)
             UndoLastEdit();
         else

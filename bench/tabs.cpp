@@ -38,18 +38,6 @@ double threadCpuMs()
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
-double residentMb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return 0;
-}
-
 // The Open dialog returns the copies; any message is answered at once.
 class Answering final : public Dialogs::Provider {
 public:
@@ -179,7 +167,7 @@ int run(const QStringList& args)
     w.show();
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
-    const double emptyMb = residentMb();
+    const double emptyMb = bench::residentMb();
 
     double start = bench::nowMs();
     const double startCpu = threadCpuMs();
@@ -187,7 +175,7 @@ int run(const QStringList& args)
     QApplication::processEvents();
     const double openMs = bench::nowMs() - start;
     const double openCpuMs = threadCpuMs() - startCpu;
-    const double openedMb = residentMb();
+    const double openedMb = bench::residentMb();
     const int opened = w.txtEdit.count() - 1;
     if (opened != count || answers.messages != 0) {
         std::fprintf(stderr, "tabs: %d of %d opened\n", opened, count);
@@ -248,7 +236,7 @@ int run(const QStringList& args)
 
     // Every tab shown and laid out whole (its line count was asked for), as
     // a user who worked in each leaves them.
-    const double visitedMb = residentMb();
+    const double visitedMb = bench::residentMb();
 
     std::sort(times.begin(), times.end());
     bench::figure("tabs", opened, "tabs");

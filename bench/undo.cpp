@@ -24,18 +24,6 @@
 
 namespace {
 
-double residentMb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return 0;
-}
-
 void press(RichTextBox* box, Qt::Key key, const QString& text)
 {
     QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
@@ -97,7 +85,7 @@ int run(const QStringList& args)
     bench::figure("keypress_ms", typing / keys, "ms");
     bench::figure("renders_while_typing", EditEvents::renderCount(), "renders");
 
-    const double before = residentMb();
+    const double before = bench::residentMb();
     const qsizetype storedBefore = UndoTables.storedChars(ActiveDocument);
     double changeTotal = 0, jumpTotal = 0;
     for (int i = 0; i < changes; ++i) {
@@ -114,7 +102,7 @@ int run(const QStringList& args)
         changeTotal += bench::nowMs() - start;
     }
     QApplication::processEvents();
-    const double after = residentMb();
+    const double after = bench::residentMb();
     bench::figure("jump_and_key_ms", jumpTotal / changes, "ms");
     bench::figure("line_change_ms", changeTotal / changes, "ms");
     bench::figure("renders", EditEvents::renderCount(), "renders");

@@ -89,6 +89,20 @@ bool UndoHistory::isEmpty(int slot, int level) const
     return !entry || !entry->present;
 }
 
+int UndoHistory::chainedBelow(const Levels& levels, int level)
+{
+    int chained = 0;
+    for (int below = level - 1; below >= 1 && chained < kChainLimit; --below) {
+        const Entry& lower = levels[size_t(below)];
+        if (!lower.present)
+            continue;
+        if (lower.ref < 0)
+            break;
+        ++chained;
+    }
+    return chained;
+}
+
 qsizetype UndoHistory::lengthOf(const Levels& levels, int level) const
 {
     const Entry& entry = levels[size_t(level)];
@@ -177,16 +191,7 @@ void UndoHistory::encode(int slot, int level, const QString& whole)
     if (size_t(above) >= levels.size())
         return;
     // Records below chain through this one: keep a whole copy every so often.
-    int chained = 0;
-    for (int below = level - 1; below >= 1 && chained < kChainLimit; --below) {
-        const Entry& lower = levels[size_t(below)];
-        if (!lower.present)
-            continue;
-        if (lower.ref < 0)
-            break;
-        ++chained;
-    }
-    if (chained + 1 >= kChainLimit)
+    if (chainedBelow(levels, level) + 1 >= kChainLimit)
         return;
     const QString base = text(slot, above);
     const QStringView a(whole), b(base);
@@ -251,16 +256,7 @@ bool UndoHistory::releaseWhole(
     const qsizetype middle = whole.size() - prefix - suffix;
     if (prefix < 0 || suffix < 0 || middle < 0 || middle * kWorthwhileShare > whole.size())
         return false;
-    int chained = 0;
-    for (int below = level - 1; below >= 1 && chained < kChainLimit; --below) {
-        const Entry& lower = levels[size_t(below)];
-        if (!lower.present)
-            continue;
-        if (lower.ref < 0)
-            break;
-        ++chained;
-    }
-    if (chained + 1 >= kChainLimit)
+    if (chainedBelow(levels, level) + 1 >= kChainLimit)
         return false;
     forgetCache(slot, -1);
     entry.ref = above;

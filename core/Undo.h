@@ -87,6 +87,8 @@ private:
     const Entry* find(int slot, int level) const;
     QString rebuild(const Levels& levels, int level) const;
     qsizetype lengthOf(const Levels& levels, int level) const;
+    // How many change records lie chained below `level` (up to the limit).
+    static int chainedBelow(const Levels& levels, int level);
     // Whether the level's text from `offset` on begins with `piece`.
     bool rangeEquals(const Levels& levels, int level, qsizetype offset, QStringView piece) const;
     // Levels below `level` whose records lean on it are made whole copies;

@@ -5,9 +5,9 @@
 #include "core/Globals.h"
 #include "core/Render.h"
 #include "core/Undo.h"
-#include "platform/VbColor.h"
 #include "platform/editbox/RichTextBox.h"
 #include "testkit/EditorFixture.h"
+#include "testkit/RandomEdits.h"
 
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
@@ -25,25 +25,6 @@ const QString kPages[] = {
         "<!DOCTYPE html>\n<table border=1 width=\"100%\">\n<tr><td>a</td><td>b</td></tr>\n"
         "<!-- <!-- nested --> still -->\n</table>\n{braces} and \\back\n<img src=\"x.gif\" alt=\"\">"),
     QStringLiteral("lone\rCR lines\r<font color=\"red\" size=2>x</font>\r\r<p\r class=x>y</p>"),
-};
-
-// What the random edits put in: the pieces that open or close what a pass
-// carries from line to line, line breaks of every kind, plain words.
-const QString kPieces[] = {
-    QStringLiteral("<!--"),
-    QStringLiteral("-->"),
-    QStringLiteral("\""),
-    QStringLiteral("<"),
-    QStringLiteral(">"),
-    QStringLiteral("="),
-    QStringLiteral(" "),
-    QStringLiteral("<a href=\"x y\">"),
-    QStringLiteral("\r\n"),
-    QStringLiteral("\n"),
-    QStringLiteral("\r"),
-    QStringLiteral("word"),
-    QStringLiteral("<b>\r\nbold</b>"),
-    QStringLiteral("<!-- open\r\ncomment"),
 };
 
 class RecolourOracle : public EditorFixture {
@@ -66,26 +47,6 @@ protected:
         }
         return {};
     }
-
-    // One random edit as the user makes it: the caret or a selection, then
-    // typing (in the text colour), a paste or a deletion.
-    void randomEdit(QRandomGenerator& random)
-    {
-        const int length = box->TextLength();
-        const int at = int(random.bounded(length + 1));
-        box->setSelStart(at);
-        const int kind = int(random.bounded(4));
-        if (kind == 0) {
-            // Deleting, across lines as often as not.
-            box->setSelLength(int(random.bounded(40)));
-            box->setSelText(QString());
-            return;
-        }
-        if (kind == 1)
-            box->setSelLength(int(random.bounded(8)));
-        box->setSelColor(VbColor::numberFromText(TextColor));
-        box->setSelText(kPieces[random.bounded(int(std::size(kPieces)))]);
-    }
 };
 
 TEST_F(RecolourOracle, EditedLinesColourAsTheWholeTextAtMinimalAndFull)
@@ -99,7 +60,7 @@ TEST_F(RecolourOracle, EditedLinesColourAsTheWholeTextAtMinimalAndFull)
             for (int step = 0; step < 40; ++step) {
                 const int edits = 1 + int(random.bounded(3));
                 for (int i = 0; i < edits; ++i)
-                    randomEdit(random);
+                    randomRecolourEdit(*box, random, 40);
                 if (random.bounded(5) == 0) {
                     UndoLastEdit();
                 } else {
