@@ -432,11 +432,24 @@ void RichTextBox::Private::applyFormatsBeforePaint()
     QAbstractTextDocumentLayout* layout = doc->documentLayout();
     const qreal height = q->viewport()->height();
     qreal used = q->contentOffset().y();
+    int changedFrom = -1, changedTo = -1;
     for (QTextBlock b = q->firstVisibleBlock(); b.isValid() && used <= height; b = b.next()) {
-        applyFormats(b, b);
+        const auto [from, to] = applyFormats(b, b);
+        if (to > from) {
+            changedFrom = changedFrom < 0 ? from : changedFrom;
+            changedTo = to;
+        }
         used += layout->blockBoundingRect(b).height();
     }
     --applying;
+    // New formats leave the document a pending change that the next edit's
+    // report would take in: the next key typed would seem to replace every
+    // line from here to the caret. The layout hears of it now instead; it is
+    // painting those lines anyway, so it need not ask for another paint.
+    if (changedTo > changedFrom) {
+        const QSignalBlocker quiet(layout);
+        flush(changedFrom, changedTo - changedFrom);
+    }
 }
 
 // Layout formats are drawn only after the layout hears of the change.

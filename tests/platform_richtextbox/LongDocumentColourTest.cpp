@@ -131,4 +131,26 @@ TEST_F(LongDocument, PrintingCopyIsColouredToTheEnd)
     EXPECT_EQ(VbColor::fromQColor(cursor.charFormat().foreground().color()), kGreen);
 }
 
+// Lines drawn for the first time after a scroll get their formats set as they
+// are painted; a key typed then must colour only what it typed, not the lines
+// between the top of the view and the caret.
+TEST_F(LongDocument, TypingAfterAScrollKeepsTheColoursOfTheLinesAbove)
+{
+    box->setTextRTF(longPage(1, 3));
+    showLine(*box, 1500);
+    QApplication::processEvents();
+    const int first = box->GetFirstVisibleLine();
+    box->setSelStart(box->LineIndex(first + 5));
+    box->setSelColor(kBlack);
+    QTest::keyClick(box.get(), Qt::Key_A);
+    for (const int line : { first, first + 2, first + 4 }) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(box->ColorAt(box->LineIndex(line)), kBlue);
+        EXPECT_EQ(box->ColorAt(box->LineIndex(line) + QStringLiteral("<T%1>").arg(line).size()), kGreen);
+        EXPECT_EQ(drawnColour(*box, line, 0), kBlue);
+    }
+    EXPECT_EQ(box->ColorAt(box->LineIndex(first + 5)), kBlack);
+    EXPECT_EQ(box->ColorAt(box->LineIndex(first + 5) + 1), kBlue);
+}
+
 } // namespace
