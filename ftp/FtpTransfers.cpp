@@ -65,8 +65,11 @@ void frmFtpMain::QueueLocalFiles()
         // Names are taken as they are: a blank at either end is part of the name.
         const QString path = joinPath(folder, item->text());
         UploadQueue.append({ path, QFileInfo(path).size() });
-        item->setSelected(false);
     }
+    // Every selected file is queued: they are let go at once, not one by
+    // one (each of which tells every watcher of the selection again).
+    if (!UploadQueue.isEmpty())
+        filLocal->clearSelection();
     PutFiles();
 }
 
