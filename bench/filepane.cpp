@@ -4,6 +4,7 @@
 // group-open FILE N: a group of N copies of a page opened from the group
 // page, against one plain open of the same page.
 #include "Bench.h"
+#include "EditorSession.h"
 #include "core/DocumentSlots.h"
 #include "core/Globals.h"
 #include "core/OpenDocument.h"
@@ -28,28 +29,7 @@
 
 namespace {
 
-struct Session {
-    QTemporaryDir home;
-    std::unique_ptr<EditorWindow> window;
-
-    Session()
-    {
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
-        registerCore();
-        registerEditor();
-        window = createEditorWindowForTest();
-        for (int i = 0; i < 3; ++i)
-            EditorForm->mnuOptionsColorItem[i]->setChecked(i == 2);
-        window->show();
-        QCoreApplication::processEvents();
-    }
-    ~Session()
-    {
-        window.reset();
-        EditorForm = nullptr;
-    }
-};
+using Session = bench::EditorSession;
 
 // The folder's time a minute back, as a folder nobody touched lately has.
 void settleFolderTime(const QString& folder)

@@ -6,6 +6,7 @@
 #include "editor/Preview.h"
 
 #include "Bench.h"
+#include "EditorSession.h"
 #include "core/DocumentSlots.h"
 #include "core/Globals.h"
 #include "core/Register.h"
@@ -29,28 +30,13 @@
 
 namespace {
 
-struct Session {
-    QTemporaryDir home;
-    std::unique_ptr<EditorWindow> window;
-
+struct Session : bench::EditorSession {
     explicit Session(bool withPane)
+        : EditorSession(withPane)
     {
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
-        registerCore();
-        registerEditor();
-        window = createEditorWindowForTest(withPane);
-        for (int i = 0; i < 3; ++i)
-            EditorForm->mnuOptionsColorItem[i]->setChecked(i == 2);
-        window->show();
         window->filList->setPath(home.path());
     }
-    ~Session()
-    {
-        Preview::deleteAllCopies();
-        window.reset();
-        EditorForm = nullptr;
-    }
+    ~Session() { Preview::deleteAllCopies(); }
 };
 
 void showPage(const QString& text)

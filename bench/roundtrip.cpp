@@ -4,6 +4,7 @@
 // open FILE: the time from the open call to the coloured document shown,
 // beside the time a bare QPlainTextEdit takes to show the same text.
 #include "Bench.h"
+#include "EditorSession.h"
 #include "core/DocumentSlots.h"
 #include "core/Globals.h"
 #include "core/OpenDocument.h"
@@ -59,29 +60,7 @@ QByteArray generatedPage(qsizetype bytes)
     return page + "</body>\r\n</html>\r\n";
 }
 
-struct Session {
-    QTemporaryDir home;
-    std::unique_ptr<EditorWindow> window;
-
-    Session()
-    {
-        // The window's load and the saves must not touch the user's own settings.
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
-        registerCore();
-        registerEditor();
-        window = createEditorWindowForTest();
-        for (int i = 0; i < 3; ++i)
-            EditorForm->mnuOptionsColorItem[i]->setChecked(i == 2);
-        window->show();
-        QCoreApplication::processEvents();
-    }
-    ~Session()
-    {
-        window.reset();
-        EditorForm = nullptr;
-    }
-};
+using Session = bench::EditorSession;
 
 // Lets the box lay out and paint what it shows.
 void settle(QPlainTextEdit* box)

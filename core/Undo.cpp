@@ -362,6 +362,27 @@ int newestLevel(int slot)
     return 0;
 }
 
+// Where the next snapshot of the slot goes: the lowest empty level from 1
+// up, depth + 1 when every level is taken.
+int lowestEmptyLevel(int slot)
+{
+    int level = 1;
+    while (level <= UndoTables.depth() && !UndoTables.isEmpty(slot, level))
+        ++level;
+    return level;
+}
+
+// The snapshot just stored at `level` is the newest; one on level 10 or
+// higher makes the history one level deeper.
+int tookLevel(int slot, int level)
+{
+    UndoDocument = slot;
+    UndoLevel = level;
+    if (UndoLevel >= UndoHistory::kInitialDepth)
+        UndoTables.growDepth();
+    return UndoLevel;
+}
+
 RichTextBox* slotBox(int slot)
 {
     return Shell && slot > 0 ? Shell->txtEdit[slot] : nullptr;
@@ -377,26 +398,16 @@ int PushUndoSnapshot(int slot, const QString& text)
         UndoLevel = newest;
         return UndoLevel;
     }
-    UndoLevel = UndoTables.depth() + 1;
-    for (int level = 1; level <= UndoTables.depth(); ++level) {
-        if (UndoTables.isEmpty(slot, level)) {
-            UndoTables.setText(slot, level, text);
-            UndoLevel = level;
-            break;
-        }
-    }
-    if (UndoLevel >= UndoHistory::kInitialDepth)
-        UndoTables.growDepth();
-    return UndoLevel;
+    const int target = lowestEmptyLevel(slot);
+    UndoTables.setText(slot, target, text);
+    return tookLevel(slot, target);
 }
 
 void PushUndoSnapshot(int slot, RichTextBox& box)
 {
     qsizetype prefix = 0, suffix = 0;
     const int newest = newestLevel(slot);
-    int target = 1;
-    while (target <= UndoTables.depth() && !UndoTables.isEmpty(slot, target))
-        ++target;
+    const int target = lowestEmptyLevel(slot);
     if (target > newest && target <= UndoTables.depth() && box.textEditSinceLastRead(prefix, suffix)) {
         // The newest level is the box's last text: it becomes the change
         // the edit made, and the box's text is then the one copy there is.
@@ -404,16 +415,14 @@ void PushUndoSnapshot(int slot, RichTextBox& box)
         const QString oldMiddle = last.mid(prefix, last.size() - prefix - suffix);
         if (UndoTables.releaseWhole(slot, newest, last, prefix, suffix, target)) {
             const QString text = box.Text();
-            UndoDocument = slot;
             if (QStringView(text).sliced(prefix, text.size() - prefix - suffix) == oldMiddle) {
                 UndoTables.restoreWhole(slot, newest, text);
+                UndoDocument = slot;
                 UndoLevel = newest;
                 return;
             }
             UndoTables.completeRelease(slot, target, text);
-            UndoLevel = target;
-            if (UndoLevel >= UndoHistory::kInitialDepth)
-                UndoTables.growDepth();
+            tookLevel(slot, target);
             return;
         }
     }
