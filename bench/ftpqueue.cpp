@@ -18,6 +18,7 @@
 #include "ftp/RemoteList.h"
 #include "ftp/frmFtpMain.h"
 #include "kit/FormNames.h"
+#include "kit/ProgressLabel.h"
 #include "platform/SecretStore.h"
 #include "platform/SettingsStore.h"
 #include "platform/ftp/FtpClient.h"

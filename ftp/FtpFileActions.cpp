@@ -9,6 +9,7 @@
 #include "ftp/frmFtpMain.h"
 #include "ftp/frmFtpSetup.h"
 #include "kit/FormNames.h"
+#include "kit/ProgressLabel.h"
 #include "platform/Dialogs.h"
 #include "platform/editbox/RichTextBox.h"
 

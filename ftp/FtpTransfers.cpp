@@ -4,6 +4,7 @@
 #include "editor/PaneLists.h"
 #include "ftp/ListingParser.h"
 #include "ftp/frmFtpMain.h"
+#include "kit/ProgressLabel.h"
 #include "platform/Dialogs.h"
 
 #include <QApplication>

@@ -12,6 +12,7 @@
 #include "ftp/frmFtpSetup.h"
 #include "kit/Controls.h"
 #include "kit/FormNames.h"
+#include "kit/ProgressLabel.h"
 #include "kit/WindowHelpers.h"
 #include "platform/Dialogs.h"
 #include "platform/editbox/RichTextBox.h"
@@ -243,8 +244,8 @@ void frmFtpMain::buildControls()
     placeTwips(picSplitter, kDesignedSplitter, 600, 72, 4800);
     picSplitter->hide();
 
-    ProgressBar1.insert(1, newLabel(this, QStringLiteral("ProgressBar1(1)"), QString()));
-    ProgressBar1.insert(0, newLabel(this, QStringLiteral("ProgressBar1(0)"), QString()));
+    ProgressBar1.insert(1, named(new ProgressLabel(this), QStringLiteral("ProgressBar1(1)")));
+    ProgressBar1.insert(0, named(new ProgressLabel(this), QStringLiteral("ProgressBar1(0)")));
     ProgressBar1[1]->setFont(bold);
     ProgressBar1[0]->setFont(bold);
     ProgressBar1[0]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

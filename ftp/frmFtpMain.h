@@ -30,6 +30,7 @@ class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
+class ProgressLabel;
 class QAction;
 class QMenu;
 class QPushButton;
@@ -97,7 +98,7 @@ public:
     RemoteListView* ListView1 = nullptr;
     BusyAnimation* Ani1 = nullptr;
     // 1: bytes text (also error text); 0: the percentage, right-aligned.
-    ControlArray<QLabel> ProgressBar1;
+    ControlArray<ProgressLabel> ProgressBar1;
     RichTextBox* txtDebug = nullptr;
     QFrame* fraBottom = nullptr;
     QPushButton* cmdConnect = nullptr;

@@ -120,10 +120,12 @@ int RichTextBox::Private::selPosition() const
 void RichTextBox::Private::checkCountsKey() const
 {
     const qreal width = q->viewport()->width();
-    if (width != countsWidth || doc->defaultFont() != countsFont) {
+    const QTextOption::WrapMode mode = doc->defaultTextOption().wrapMode();
+    if (width != countsWidth || doc->defaultFont() != countsFont || mode != countsWrapMode) {
         countsValidUpTo = -1;
         countsWidth = width;
         countsFont = doc->defaultFont();
+        countsWrapMode = mode;
     }
 }
 

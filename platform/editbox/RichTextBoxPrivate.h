@@ -115,7 +115,12 @@ public:
     // up to `countsValidUpTo` are known to be right. While the program is
     // idle the blocks after them are counted a slice at a time, so that the
     // first line query after a load or a resize does not lay out the text.
-    bool wraps() const { return rightMargin == 0; }
+    // A box whose text option keeps every line whole does not wrap whatever
+    // its margin: each block is one line.
+    bool wraps() const
+    {
+        return rightMargin == 0 && doc->defaultTextOption().wrapMode() != QTextOption::NoWrap;
+    }
     void checkCountsKey() const;
     void ensureLaidOut(const QTextBlock& upTo) const;
     void relayoutTouched();
@@ -125,6 +130,7 @@ public:
     mutable int countsValidUpTo = -1;
     mutable qreal countsWidth = -2;
     mutable QFont countsFont;
+    mutable QTextOption::WrapMode countsWrapMode = QTextOption::WrapAtWordBoundaryOrAnywhere;
     int lastBlockCount = 1;
     int touchedFrom = -1, touchedTo = -1; // Qt positions an edit touched, until relaid out
 };

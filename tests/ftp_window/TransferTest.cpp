@@ -4,6 +4,7 @@
 // from the server that must not leave the chosen local folder.
 #include "FtpWindowFixture.h"
 #include "editor/PaneLists.h"
+#include "kit/ProgressLabel.h"
 #include "platform/editbox/RichTextBox.h"
 #include "support/FtpServerFixture.h"
 
