@@ -17,7 +17,6 @@ void ProgressLabel::setText(const QString& text)
     if (text == m_text)
         return;
     m_text = text;
-    m_shapedValid = false;
     setAccessibleName(text);
     // Only a layout reads the size a text asks for; placed by hand, the
     // label would post its parent a needless request for every text.
@@ -65,7 +64,7 @@ void ProgressLabel::paintEvent(QPaintEvent*)
     m_pending.stop();
     if (m_text.isEmpty())
         return;
-    if (!m_shapedValid) {
+    if (!m_shapedValid || m_shaped.text() != m_text) {
         m_shaped.setText(m_text);
         m_shaped.prepare(QTransform(), font());
         m_shapedValid = true;
@@ -93,6 +92,12 @@ void ProgressLabel::paintEvent(QPaintEvent*)
 
 void ProgressLabel::changeEvent(QEvent* event)
 {
+    // A colour that comes and goes with every file waits for the next frame
+    // like a text.
+    if (event->type() == QEvent::PaletteChange) {
+        scheduleUpdate();
+        return;
+    }
     if (event->type() == QEvent::FontChange) {
         m_shapedValid = false;
         updateGeometry();

@@ -37,8 +37,9 @@ private:
 
     QString m_text;
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
-    // Laid out once per text and font: a repaint of the same text (the red
-    // "done" text of every file, say) costs no shaping.
+    // The last text drawn, laid out once for the font: the same text drawn
+    // again (the red "done" text of every file, with an empty label in
+    // between) costs no shaping.
     QStaticText m_shaped;
     bool m_shapedValid = false;
     QElapsedTimer m_lastPaint;

@@ -89,6 +89,12 @@ TEST(ProgressLabel, FastTextsAreDrawnAboutOnceAFrameAndTheLastStays)
     label->setText(QStringLiteral("100% Completed"));
     QTest::qWait(3 * ProgressLabel::kFrameMs);
     EXPECT_EQ(log.texts.size(), settled);
+
+    // A new colour alone is drawn too.
+    QPalette red = label->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    label->setPalette(red);
+    EXPECT_TRUE(waitFor([&] { return log.texts.size() > settled; })) << "the new colour was never drawn";
 }
 
 TEST(ProgressLabel, TextIsPlacedByItsAlignmentInItsColour)
