@@ -1,11 +1,14 @@
 // ftp-queue HOST:PORT USER PASS N: N small files sent and fetched through the
 // FTP window's queues against a live server, against the client's own cost of
-// the same transfers. Prints the client's time per file up (client_per_file_ms)
-// and down (client_get_per_file_ms: the client's fetch asks for the size first,
-// as a download run does), the window's time per file up and down, and how the
-// last 100 files of each run compare with the first 100, the client's runs
-// too (a queue that slows as it grows shows there, and whether the slowing is
-// the window's own), headline last.
+// the same transfers. The client's runs come before and after the window's
+// (put, window put, put; get, window get, get), so that a machine whose speed
+// drifts during the minutes of a run weighs on both sides alike; its figures
+// are the mean of the two: client_per_file_ms up and client_get_per_file_ms
+// down (the client's fetch asks for the size first, as a download run does).
+// Then the window's time per file up and down, and how the last 100 files of
+// each run compare with the first 100, the client's runs too (a queue that
+// slows as it grows shows there, and whether the slowing is the window's
+// own), headline last.
 #include "Bench.h"
 #include "core/Register.h"
 #include "core/Settings.h"
@@ -74,52 +77,74 @@ struct RunTimes {
     }
 };
 
-// The client alone: connect once, then each file put one after the other.
-double clientPerFile(const QStringList& args, const QStringList& files, RunTimes& puts, RunTimes& gets)
-{
-    ftp::FtpClient client;
-    bool done = false;
-    int error = 0;
-    QObject::connect(&client, &ftp::FtpClient::OperationDone, [&](int, int e, const QString&) {
-        error = e;
-        done = true;
-    });
-    auto run = [&](const std::function<void()>& call) {
-        done = false;
-        call();
-        return waitFor([&] { return done; }, 60000) && error == 0;
-    };
-    client.setHostAddress(args[0]);
-    client.setLoginUser(args[1]);
-    client.setLoginPassword(args[2]);
-    client.setConnectOption(1);
-    client.setTransferType(1);
-    if (!run([&] { client.Connect(); }))
-        return -1;
-    const double start = bench::nowMs();
-    for (const QString& file : files) {
-        client.setSourceFile(file);
-        client.setTargetFile(QStringLiteral("client-") + QFileInfo(file).fileName());
-        if (!run([&] { client.PutFile(); }))
-            return -1;
-        puts.ends.push_back(bench::nowMs());
+// The client alone, connected once for all its runs; each run sends or
+// fetches every file one after the other.
+class BareClient {
+public:
+    explicit BareClient(const QStringList& args)
+    {
+        QObject::connect(&m_client, &ftp::FtpClient::OperationDone, [this](int, int e, const QString&) {
+            m_error = e;
+            m_done = true;
+        });
+        m_client.setHostAddress(args[0]);
+        m_client.setLoginUser(args[1]);
+        m_client.setLoginPassword(args[2]);
+        m_client.setConnectOption(1);
+        m_client.setTransferType(1);
+        m_connected = call([&] { m_client.Connect(); });
     }
-    const double perFile = (bench::nowMs() - start) / files.size();
-    // And each fetched back, as a download run asks for it (size first).
-    const QString back = QFileInfo(files.first()).absolutePath() + QStringLiteral("/../client-back");
-    QDir().mkpath(back);
-    const double fetchStart = bench::nowMs();
-    for (const QString& file : files) {
-        client.setSourceFile(QStringLiteral("client-") + QFileInfo(file).fileName());
-        client.setTargetFile(back + QLatin1Char('/') + QFileInfo(file).fileName());
-        if (!run([&] { client.GetFile(); }))
-            return -1;
-        gets.ends.push_back(bench::nowMs());
+    ~BareClient()
+    {
+        if (m_connected)
+            call([&] { m_client.Disconnect(); });
     }
-    gets.total = (bench::nowMs() - fetchStart) / files.size();
-    run([&] { client.Disconnect(); });
-    return perFile;
-}
+    bool connected() const { return m_connected; }
+
+    // Each file sent as PREFIX + its name; false when one fails.
+    bool put(const QStringList& files, const QString& prefix, RunTimes& times)
+    {
+        const double start = bench::nowMs();
+        for (const QString& file : files) {
+            m_client.setSourceFile(file);
+            m_client.setTargetFile(prefix + QFileInfo(file).fileName());
+            if (!call([&] { m_client.PutFile(); }))
+                return false;
+            times.ends.push_back(bench::nowMs());
+        }
+        times.total = (bench::nowMs() - start) / files.size();
+        return true;
+    }
+
+    // Each file sent by put() fetched back into FOLDER.
+    bool get(const QStringList& files, const QString& prefix, const QString& folder, RunTimes& times)
+    {
+        QDir().mkpath(folder);
+        const double start = bench::nowMs();
+        for (const QString& file : files) {
+            m_client.setSourceFile(prefix + QFileInfo(file).fileName());
+            m_client.setTargetFile(folder + QLatin1Char('/') + QFileInfo(file).fileName());
+            if (!call([&] { m_client.GetFile(); }))
+                return false;
+            times.ends.push_back(bench::nowMs());
+        }
+        times.total = (bench::nowMs() - start) / files.size();
+        return true;
+    }
+
+private:
+    bool call(const std::function<void()>& start)
+    {
+        m_done = false;
+        start();
+        return waitFor([&] { return m_done; }, 60000) && m_error == 0;
+    }
+
+    ftp::FtpClient m_client;
+    bool m_done = false;
+    int m_error = 0;
+    bool m_connected = false;
+};
 
 int run(const QStringList& args)
 {
@@ -148,9 +173,9 @@ int run(const QStringList& args)
         }
         files << path;
     }
-    RunTimes clientPuts, clientGets;
-    const double client = clientPerFile(args, files, clientPuts, clientGets);
-    if (client < 0) {
+    BareClient client(args);
+    RunTimes clientPutsBefore, clientPutsAfter, clientGetsBefore, clientGetsAfter;
+    if (!client.connected() || !client.put(files, QStringLiteral("client-"), clientPutsBefore)) {
         std::fprintf(stderr, "ftp-queue: the client could not send the files\n");
         return 1;
     }
@@ -160,10 +185,6 @@ int run(const QStringList& args)
         bench::figure((name + std::string("_last100_ms")).c_str(),
             times.stretch(times.ends.size() - span - 1, span), "ms");
     };
-    firstAndLast("client_put", clientPuts);
-    firstAndLast("client_get", clientGets);
-    bench::figure("client_get_per_file_ms", clientGets.total, "ms");
-    bench::figure("client_per_file_ms", client, "ms");
 
     using namespace HostProfiles;
     const QString name = QStringLiteral("Bench");
@@ -216,6 +237,12 @@ int run(const QStringList& args)
     }
     current = nullptr;
     waitFor([&] { return ftp->ListView1->count() >= 2 * count && ftp->Ani1->isHidden(); }, 60000);
+    if (!client.put(files, QStringLiteral("client2-"), clientPutsAfter)
+        || !client.get(files, QStringLiteral("client-"), home.filePath(QStringLiteral("client-back")),
+            clientGetsBefore)) {
+        std::fprintf(stderr, "ftp-queue: the client could not send or fetch the files\n");
+        return 1;
+    }
 
     ftp->dirLocal->setPath(down);
     ftp->filLocal->setPath(down);
@@ -232,7 +259,20 @@ int run(const QStringList& args)
         return 1;
     }
     current = nullptr;
+    if (!client.get(files, QStringLiteral("client2-"), home.filePath(QStringLiteral("client2-back")),
+            clientGetsAfter)) {
+        std::fprintf(stderr, "ftp-queue: the client could not fetch the files\n");
+        return 1;
+    }
 
+    firstAndLast("client_put", clientPutsBefore);
+    firstAndLast("client_get", clientGetsBefore);
+    bench::figure("client_put_before_ms", clientPutsBefore.total, "ms");
+    bench::figure("client_put_after_ms", clientPutsAfter.total, "ms");
+    bench::figure("client_get_before_ms", clientGetsBefore.total, "ms");
+    bench::figure("client_get_after_ms", clientGetsAfter.total, "ms");
+    bench::figure("client_get_per_file_ms", (clientGetsBefore.total + clientGetsAfter.total) / 2, "ms");
+    bench::figure("client_per_file_ms", (clientPutsBefore.total + clientPutsAfter.total) / 2, "ms");
     bench::figure("put_per_file_ms", upTimes.perFile(), "ms");
     firstAndLast("put", upTimes);
     firstAndLast("get", downTimes);
