@@ -200,7 +200,12 @@ void FtpDataChannel::pump()
         }
         if (n == 0) {
             m_sourceDone = true;
-            // Closing our side tells the server the file is complete.
+            // Closing our side tells the server the file is complete. What
+            // is still queued goes out now, and the close with it, rather
+            // than when the event loop next comes round: the handlers of the
+            // progress report below would otherwise hold back the end of
+            // every file by as long as they take.
+            m_socket->flush();
             m_socket->disconnectFromHost();
             break;
         }

@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -141,6 +142,33 @@ TEST_P(FtpClientTransfers, DownloadReplacesAnExistingFileOnlyWhenComplete)
     client.GetFile();
     EXPECT_EQ(rec.next().codes(), Codes(12, 20550));
     EXPECT_EQ(readAll(local.filePath("new.htm")), QByteArray("new content"));
+}
+
+// A caller's handler of the last progress report may take its time (a
+// window repainting, say): the file's end must be on its way by then, not
+// wait in the socket for the event loop to come round.
+TEST_P(FtpClientTransfers, AnUploadIsCompleteAtTheServerBeforeItsLastProgressIsReported)
+{
+    const QByteArray content(512, 'x');
+    ASSERT_TRUE(writeFile(local.filePath("small.htm"), content));
+    const QString atServer = server.rootPath("small.htm");
+    bool completeInHandler = false;
+    QObject::connect(&client, &ftp::FtpClient::TransferProgress, [&](qint64 bytes) {
+        if (bytes != content.size())
+            return;
+        // Blocks the event loop on purpose: only what was already sent can
+        // reach the server meanwhile.
+        const QDeadlineTimer deadline(3000);
+        while (!deadline.hasExpired() && QFileInfo(atServer).size() != content.size())
+            QThread::msleep(5);
+        completeInHandler = QFileInfo(atServer).size() == content.size();
+    });
+    client.setSourceFile(local.filePath("small.htm"));
+    client.setTargetFile("small.htm");
+    client.PutFile();
+    ASSERT_EQ(rec.next().codes(), Codes(15, 0));
+    EXPECT_TRUE(completeInHandler);
+    EXPECT_EQ(readAll(atServer), content);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, FtpClientTransfers, ::testing::Values(true, false),
