@@ -11,6 +11,7 @@
 #include <QHostAddress>
 #include <QTcpSocket>
 #include <algorithm>
+#include <functional>
 
 namespace ftp {
 namespace {
@@ -321,14 +322,29 @@ void FtpClient::openControl()
         if (serial == m_sessionSerial)
             onControlReadyRead();
     });
-    connect(m_control, &QTcpSocket::errorOccurred, this, [this, serial] {
-        if (serial == m_sessionSerial)
-            onControlError();
+    // A failure the socket reports inside send()'s flush is handled from the
+    // event loop: the operation that is sending is still running there.
+    auto whenSafe = [this, serial](const std::function<void()>& handle) {
+        if (serial != m_sessionSerial)
+            return;
+        if (!m_sending) {
+            handle();
+            return;
+        }
+        QMetaObject::invokeMethod(
+            this,
+            [this, serial, handle] {
+                if (serial == m_sessionSerial)
+                    handle();
+            },
+            Qt::QueuedConnection);
+    };
+    connect(m_control, &QTcpSocket::errorOccurred, this, [this, whenSafe](QAbstractSocket::SocketError e) {
+        const QString text = m_control->errorString();
+        whenSafe([this, e, text] { onControlError(e, text); });
     });
-    connect(m_control, &QTcpSocket::disconnected, this, [this, serial] {
-        if (serial == m_sessionSerial)
-            onControlClosed();
-    });
+    connect(m_control, &QTcpSocket::disconnected, this,
+        [this, whenSafe] { whenSafe([this] { onControlClosed(); }); });
     const FirewallSettings& fw = m_sessionFirewall;
     if (fw.kind() == FirewallKind::Socks4) {
         m_control->setProxy(QNetworkProxy::NoProxy);
@@ -407,16 +423,15 @@ void FtpClient::onControlReadyRead()
     }
 }
 
-void FtpClient::onControlError()
+void FtpClient::onControlError(QAbstractSocket::SocketError e, const QString& text)
 {
     if (!m_control)
         return;
-    const QAbstractSocket::SocketError e = m_control->error();
     if (e == QAbstractSocket::RemoteHostClosedError) {
         onControlClosed();
         return;
     }
-    failSession(socketErrorCode(e), m_control->errorString());
+    failSession(socketErrorCode(e), text);
 }
 
 void FtpClient::onControlClosed()
@@ -435,6 +450,12 @@ void FtpClient::send(const QString& command, bool secret)
     m_control->write((command + kCrLf).toUtf8());
     ++m_outstanding;
     restartTimer();
+    // Out now rather than when the event loop next comes round, after
+    // whatever runs first (the handlers of ProtocolLine below, the rest of
+    // a caller's own handler that started this command).
+    m_sending = true;
+    m_control->flush();
+    m_sending = false;
     // The password never leaves this class in readable form, also when a
     // user types the PASS command as a raw command.
     const bool password

@@ -138,7 +138,7 @@ private:
     void openControl();
     void onControlConnected();
     void onControlReadyRead();
-    void onControlError();
+    void onControlError(QAbstractSocket::SocketError error, const QString& text);
     void onControlClosed();
     void send(const QString& command, bool secret);
     FtpDataChannel* newDataChannel();
@@ -172,6 +172,7 @@ private:
     std::deque<std::unique_ptr<FtpOperation>> m_queue;
     bool m_startScheduled = false;
     bool m_resyncing = false;
+    bool m_sending = false; // inside send()'s flush of the control socket
     int m_outstanding = 0; // commands sent whose final reply has not come
     QTimer m_timer;
     QElapsedTimer m_quitClock; // since the last Disconnect began
