@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -274,6 +275,25 @@ TEST(FtpClientFaults, DisconnectCompletesOnADeadConnection)
     s.client.Disconnect();
     EXPECT_EQ(s.rec.next(6000).codes(), Codes(9, 0));
     EXPECT_FALSE(s.client.isConnected());
+}
+
+// A server gone with a reset the program has not read yet: the command
+// written next finds it at once, inside the call that writes it. The session
+// ends with one event, and nothing is reported after it.
+TEST(FtpClientFaults, ResetFoundWhileWritingACommandEndsTheSessionOnce)
+{
+    Session s;
+    ASSERT_TRUE(s.login());
+    s.server.pause();
+    s.client.ChangeDir("somewhere");
+    EXPECT_TRUE(s.rec.nothingMoreFor(200)) << "the CWD is written and left unread";
+    s.server.kill(); // closing with the CWD unread resets the connection
+    QThread::msleep(300); // no events: the reset waits unread
+    s.client.Abort(); // the NOOP that follows an abort meets the reset
+    const Done d = s.rec.next(5000);
+    EXPECT_EQ(d.op, 9) << d;
+    EXPECT_FALSE(s.client.isConnected());
+    EXPECT_TRUE(s.rec.nothingMoreFor(1000)) << "nothing more is reported";
 }
 
 } // namespace

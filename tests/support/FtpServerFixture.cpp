@@ -67,8 +67,10 @@ void PythonService::resume()
 void PythonService::kill()
 {
     if (m_process->state() != QProcess::NotRunning) {
-        resume();
+        // Killed as it is: a stopped process woken first could still read
+        // and answer what was sent to it.
         m_process->kill();
+        m_paused = false;
         m_process->waitForFinished(5000);
     }
 }
