@@ -64,10 +64,9 @@ void ProgressLabel::paintEvent(QPaintEvent*)
     m_pending.stop();
     if (m_text.isEmpty())
         return;
-    if (!m_shapedValid || m_shaped.text() != m_text) {
+    if (m_shaped.text() != m_text) {
         m_shaped.setText(m_text);
         m_shaped.prepare(QTransform(), font());
-        m_shapedValid = true;
     }
     const QRect area = contentsRect();
     const QSizeF size = m_shaped.size();
@@ -99,7 +98,7 @@ void ProgressLabel::changeEvent(QEvent* event)
         return;
     }
     if (event->type() == QEvent::FontChange) {
-        m_shapedValid = false;
+        m_shaped.setText(QString()); // laid out again in the new font
         updateGeometry();
     }
     QWidget::changeEvent(event);

@@ -41,7 +41,6 @@ private:
     // again (the red "done" text of every file, with an empty label in
     // between) costs no shaping.
     QStaticText m_shaped;
-    bool m_shapedValid = false;
     QElapsedTimer m_lastPaint;
     QTimer m_pending;
 };

@@ -5,7 +5,30 @@
 
 #include <QTextBlock>
 #include <QTimer>
+#include <algorithm>
 #include <climits>
+#include <utility>
+
+// The stretch of Qt positions edited since some moment, kept as a position
+// and a distance from the end, which later edits before it do not move.
+struct EditedStretch {
+    int from = INT_MAX;
+    int tail = INT_MAX;
+    bool any() const { return from != INT_MAX; }
+    void clear() { from = tail = INT_MAX; }
+    // The edit replaced what lay at [start, end) now, in a text of LENGTH.
+    void mark(int start, int end, int length)
+    {
+        from = std::min(from, std::max(0, start));
+        tail = std::min(tail, std::max(0, length - end));
+    }
+    // The stretch in today's positions: first <= last <= length.
+    std::pair<int, int> span(int length) const
+    {
+        const int first = std::min(from, length);
+        return { first, std::clamp(length - tail, first, length) };
+    }
+};
 
 class RichTextBox::Private {
 public:
@@ -30,14 +53,11 @@ public:
     bool typingColourSet = false;
     QRgb typingColour = 0;
 
-    // Colour scanner states at each line start, and the stretch edited since
-    // (from a Qt position to a distance from the end, which later edits before
-    // it do not move).
+    // Colour scanner states at each line start, and the stretch edited since.
     QVector<quint32> scanStates;
     quint64 scanKey = 0;
     bool scanValid = false;
-    int dirtyFrom = INT_MAX;
-    int dirtyTail = INT_MAX;
+    EditedStretch dirty;
     void dropScanStates()
     {
         scanValid = false;
@@ -45,13 +65,11 @@ public:
     }
     void markDirty(int from, int to);
 
-    // Text() as last built, and the stretch of Qt positions edited since
-    // (from a position to a distance from the end, as above): a large page
-    // is read whole only once, then patched where it changed.
+    // Text() as last built, and the stretch edited since: a large page is
+    // read whole only once, then patched where it changed.
     mutable QString textCopy;
     mutable bool textCopyValid = false;
-    mutable int copyFrom = INT_MAX;
-    mutable int copyTail = INT_MAX;
+    mutable EditedStretch copyEdit;
     void dropTextCopy() const
     {
         textCopyValid = false;

@@ -76,13 +76,11 @@ const QString& RichTextBox::lastText() const
 
 bool RichTextBox::textEditSinceLastRead(qsizetype& prefix, qsizetype& suffix) const
 {
-    if (!d->textCopyValid || d->copyFrom == INT_MAX)
+    if (!d->textCopyValid || !d->copyEdit.any())
         return false;
     // The lines before and after the edited stretch are as they were, and
     // so are their breaks.
-    const int length = d->doc->characterCount() - 1;
-    const int from = std::min(d->copyFrom, length);
-    const int to = std::clamp(length - d->copyTail, from, length);
+    const auto [from, to] = d->copyEdit.span(d->doc->characterCount() - 1);
     prefix = d->toText(from);
     suffix = qsizetype(d->textLength()) - d->toText(to);
     return prefix + suffix <= d->textCopy.size();
@@ -108,11 +106,11 @@ QString RichTextBox::Text() const
             next.append(QStringView(d->textCopy).right(suffix));
             d->textCopy = std::move(next);
         }
-    } else if (d->copyFrom != INT_MAX) {
+    } else if (d->copyEdit.any()) {
         d->textCopy = d->wholeText();
     }
     d->textCopyValid = true;
-    d->copyFrom = d->copyTail = INT_MAX;
+    d->copyEdit.clear();
     return d->textCopy;
 }
 
@@ -468,10 +466,8 @@ void RichTextBox::Private::onContentsChange(int position, int removed, int added
         dropTextCopy();
         return;
     }
-    if (textCopyValid && (removed != 0 || added != 0)) {
-        copyFrom = std::min(copyFrom, std::max(0, position));
-        copyTail = std::min(copyTail, std::max(0, doc->characterCount() - 1 - (position + added)));
-    }
+    if (textCopyValid && (removed != 0 || added != 0))
+        copyEdit.mark(position, position + added, doc->characterCount() - 1);
     if (applying > 0)
         return;
     sel.valid = false;
@@ -556,9 +552,7 @@ void RichTextBox::Private::markDirty(int from, int to)
 {
     if (!scanValid)
         return;
-    const int length = doc->characterCount() - 1;
-    dirtyFrom = std::min(dirtyFrom, std::max(0, from));
-    dirtyTail = std::min(dirtyTail, std::max(0, length - to));
+    dirty.mark(from, to, doc->characterCount() - 1);
 }
 
 void RichTextBox::setScanStates(QVector<quint32> states, quint64 key)
@@ -568,7 +562,7 @@ void RichTextBox::setScanStates(QVector<quint32> states, quint64 key)
     d->scanValid = d->scanStates.size() == d->doc->blockCount();
     if (!d->scanValid)
         d->scanStates = QVector<quint32>();
-    d->dirtyFrom = d->dirtyTail = INT_MAX;
+    d->dirty.clear();
 }
 
 bool RichTextBox::hasScanStates(quint64 key) const
@@ -578,11 +572,9 @@ bool RichTextBox::hasScanStates(quint64 key) const
 
 bool RichTextBox::changedLines(int& first, int& last) const
 {
-    if (!d->scanValid || d->dirtyFrom == INT_MAX)
+    if (!d->scanValid || !d->dirty.any())
         return false;
-    const int length = d->doc->characterCount() - 1;
-    const int from = std::min(d->dirtyFrom, length);
-    const int to = std::clamp(length - d->dirtyTail, from, length);
+    const auto [from, to] = d->dirty.span(d->doc->characterCount() - 1);
     first = d->doc->findBlock(from).blockNumber();
     last = d->doc->findBlock(to).blockNumber();
     if (first < 0)
@@ -641,7 +633,7 @@ void RichTextBox::recolourLines(
         }
         d->scanStates = std::move(states);
     }
-    d->dirtyFrom = d->dirtyTail = INT_MAX;
+    d->dirty.clear();
     // Only the lines coloured again have new colours to show.
     d->applyShownFormats(first, last);
 }

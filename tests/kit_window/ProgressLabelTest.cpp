@@ -23,15 +23,6 @@ struct PaintLog : QObject {
     }
 };
 
-bool waitFor(const std::function<bool()>& condition)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition() && clock.elapsed() < 2000)
-        QTest::qWait(5);
-    return condition();
-}
-
 // The columns of the label's picture that hold ink (pixels unlike the corner).
 std::pair<int, int> inkColumns(ProgressLabel& label)
 {
@@ -72,7 +63,7 @@ TEST(ProgressLabel, FastTextsAreDrawnAboutOnceAFrameAndTheLastStays)
         QApplication::processEvents();
     }
     const qint64 spent = clock.elapsed();
-    EXPECT_TRUE(waitFor([&] { return !log.texts.empty() && log.texts.back() == last; }))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !log.texts.empty() && log.texts.back() == last; }, 2000))
         << "the last text was never drawn";
     EXPECT_LE(qint64(log.texts.size()), spent / ProgressLabel::kFrameMs + 3) << spent << " ms";
 
@@ -94,7 +85,8 @@ TEST(ProgressLabel, FastTextsAreDrawnAboutOnceAFrameAndTheLastStays)
     QPalette red = label->palette();
     red.setColor(QPalette::WindowText, Qt::red);
     label->setPalette(red);
-    EXPECT_TRUE(waitFor([&] { return log.texts.size() > settled; })) << "the new colour was never drawn";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return log.texts.size() > settled; }, 2000))
+        << "the new colour was never drawn";
 }
 
 TEST(ProgressLabel, TextIsPlacedByItsAlignmentInItsColour)
